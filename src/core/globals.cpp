@@ -1,0 +1,29 @@
+#include "core/globals.h"
+
+namespace regolith::core {
+
+nlohmann::json Globals::dump() const {
+    return {
+        {"progress_counter", progress_counter},
+        {"luno_start_end", luno_start_end},
+        {"left_pressed", left_pressed},
+        {"right_pressed", right_pressed},
+        {"fixture_100", fixture_100},
+        {"fixture_done", fixture_done},
+        {"pair_angle", pair_angle},
+        {"fixture_bind", fixture_bind},
+        {"fixture_bind1", fixture_bind1},
+        {"fixture_bind2", fixture_bind2},
+        {"fixture_bind3", fixture_bind3},
+        {"fixture_bind4", fixture_bind4},
+        {"select_obj", select_obj},
+        {"a1", a1},
+        {"power_x", power_x},
+        {"power_y", power_y},
+        {"force1", force1},
+    };
+}
+
+Globals& globals(runtime::Game& game) { return static_cast<Globals&>(game.state()); }
+
+}  // namespace regolith::core

@@ -1,0 +1,37 @@
+#pragma once
+// The game-wide variables, each under the name the game gives it. They keep their values for the
+// whole run, across room changes; every Game has its own set.
+#include <array>
+#include <cstdint>
+
+#include "engine/runtime/game.h"
+#include "engine/runtime/game_state.h"
+
+namespace regolith::core {
+
+struct Globals : runtime::GameState {
+    // level flow
+    double progress_counter = 0;  // position of the level being played, or the room to resume at
+    int luno_start_end = 0;       // entry side of the rover: 0 left, 1 right
+    // drive buttons
+    int left_pressed = 0;
+    int right_pressed = 0;
+    // drawn shapes
+    std::int64_t fixture_100 = 0;  // id of the drawing controller, 0 for none
+    int fixture_done = 0;          // the drawn shape has been started
+    double pair_angle = 0;         // angle (radians) of the last strip built
+    std::int32_t fixture_bind = -1, fixture_bind1 = -1, fixture_bind2 = -1, fixture_bind3 = -1, fixture_bind4 = -1;
+    // Archimedes experiment: which of the six bodies was chosen
+    std::array<int, 6> select_obj{};
+    // water war shot
+    double a1 = 0, power_x = 0, power_y = 0;
+    // gas pressure gauge
+    double force1 = 0;
+
+    nlohmann::json dump() const override;
+};
+
+// The variables of the game that `game` runs.
+Globals& globals(runtime::Game& game);
+
+}  // namespace regolith::core

@@ -1,0 +1,48 @@
+#pragma once
+// Reading JSON content with errors that say where: the file and line for syntax errors, the file
+// and the JSON path for values of the wrong kind.
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace regolith::content {
+
+using Json = nlohmann::json;
+
+Json readJsonFile(const std::filesystem::path& path);
+
+// Typed access that throws ContentError naming `file` and `where` (a JSON path such as
+// "layers[0].objects[3].x").
+class JsonReader {
+public:
+    JsonReader(const Json& value, std::string file, std::string where = "")
+        : value_(value), file_(std::move(file)), where_(std::move(where)) {}
+
+    const Json& json() const { return value_; }
+    const std::string& file() const { return file_; }
+    bool has(const std::string& key) const { return value_.is_object() && value_.contains(key); }
+
+    JsonReader at(const std::string& key) const;
+    JsonReader at(std::size_t index) const;
+    std::size_t size() const;
+
+    double number() const;
+    int integer() const;
+    bool boolean() const;
+    std::string string() const;
+
+    double number(const std::string& key, double fallback) const;
+    int integer(const std::string& key, int fallback) const;
+    bool boolean(const std::string& key, bool fallback) const;
+    std::string string(const std::string& key, const std::string& fallback) const;
+
+    [[noreturn]] void fail(const std::string& what) const;
+
+private:
+    const Json& value_;
+    std::string file_;
+    std::string where_;
+};
+
+}  // namespace regolith::content

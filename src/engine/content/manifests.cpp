@@ -1,0 +1,149 @@
+#include "engine/content/manifests.h"
+
+#include <set>
+
+#include "engine/content/json_file.h"
+
+namespace regolith::content {
+
+namespace {
+
+physics::Vec2 readPoint(const JsonReader& r) {
+    if (r.size() != 2) r.fail("a point is [x, y]");
+    return {static_cast<float>(r.at(0).number()), static_cast<float>(r.at(1).number())};
+}
+
+physics::ShapeSpec readShape(const JsonReader& r) {
+    physics::ShapeSpec shape;
+    const std::string kind = r.at("type").string();
+    shape.centre = {static_cast<float>(r.number("x", 0)), static_cast<float>(r.number("y", 0))};
+    if (kind == "circle") {
+        shape.kind = physics::ShapeSpec::Kind::Circle;
+        shape.radius = static_cast<float>(r.at("radius").number());
+        if (shape.radius <= 0) r.fail("radius must be positive");
+    } else if (kind == "box") {
+        shape.kind = physics::ShapeSpec::Kind::Box;
+        shape.halfWidth = static_cast<float>(r.at("width").number() / 2);
+        shape.halfHeight = static_cast<float>(r.at("height").number() / 2);
+        shape.angle = static_cast<float>(r.number("angle", 0));
+        if (shape.halfWidth <= 0 || shape.halfHeight <= 0) r.fail("width and height must be positive");
+    } else if (kind == "polygon") {
+        shape.kind = physics::ShapeSpec::Kind::Polygon;
+        auto points = r.at("points");
+        for (std::size_t i = 0; i < points.size(); ++i) shape.points.push_back(readPoint(points.at(i)));
+        if (shape.points.size() < 3) r.fail("a polygon needs at least 3 points");
+    } else {
+        r.at("type").fail("unknown shape type '" + kind + "' (circle, box or polygon)");
+    }
+    return shape;
+}
+
+physics::BodySpec readBody(const JsonReader& r) {
+    physics::BodySpec body;
+    const std::string kind = r.string("kind", "dynamic");
+    if (kind == "static") body.kind = physics::BodyKind::Static;
+    else if (kind == "dynamic") body.kind = physics::BodyKind::Dynamic;
+    else if (kind == "kinematic") body.kind = physics::BodyKind::Kinematic;
+    else r.at("kind").fail("unknown body kind '" + kind + "' (static, dynamic or kinematic)");
+    body.material.density = static_cast<float>(r.number("density", body.material.density));
+    body.material.friction = static_cast<float>(r.number("friction", body.material.friction));
+    body.material.restitution = static_cast<float>(r.number("restitution", body.material.restitution));
+    body.material.linearDamping = static_cast<float>(r.number("linear_damping", 0));
+    body.material.angularDamping = static_cast<float>(r.number("angular_damping", 0));
+    body.filter.category = static_cast<std::uint16_t>(r.integer("category", body.filter.category));
+    body.filter.mask = static_cast<std::uint16_t>(r.integer("mask", body.filter.mask));
+    body.filter.group = static_cast<std::int16_t>(r.integer("group", 0));
+    body.fixedRotation = r.boolean("fixed_rotation", false);
+    body.bullet = r.boolean("bullet", false);
+    body.sensor = r.boolean("sensor", false);
+    auto shapes = r.at("shapes");
+    for (std::size_t i = 0; i < shapes.size(); ++i) body.shapes.push_back(readShape(shapes.at(i)));
+    if (body.shapes.empty()) r.fail("a body needs at least one shape");
+    return body;
+}
+
+void loadTypes(const std::filesystem::path& file, Manifests& out) {
+    const Json json = readJsonFile(file);
+    JsonReader root(json, file.string());
+    if (!json.is_object()) root.fail("expected an object of entity types");
+    for (auto& [name, value] : json.items()) {
+        JsonReader r = root.at(name);
+        EntityTypeDesc type;
+        type.name = name;
+        type.parent = r.string("parent", "");
+        type.sprite = r.string("sprite", "");
+        type.depth = r.integer("depth", 0);
+        type.visible = r.boolean("visible", true);
+        type.imageSpeed = static_cast<float>(r.number("image_speed", 1));
+        if (r.has("body")) type.body = readBody(r.at("body"));
+        out.types[name] = std::move(type);
+    }
+    for (auto& [name, type] : out.types) {
+        if (!type.parent.empty() && !out.types.count(type.parent))
+            root.at(name).fail("parent '" + type.parent + "' is not an entity type");
+        std::set<std::string> seen{name};
+        for (const EntityTypeDesc* t = &type; !t->parent.empty(); t = &out.types.at(t->parent))
+            if (!seen.insert(t->parent).second) root.at(name).fail("parent chain loops back to '" + t->parent + "'");
+    }
+}
+
+void loadSprites(const std::filesystem::path& file, Manifests& out) {
+    const Json json = readJsonFile(file);
+    JsonReader root(json, file.string());
+    if (!json.is_object()) root.fail("expected an object of sprites");
+    for (auto& [name, value] : json.items()) {
+        JsonReader r = root.at(name);
+        SpriteDesc sprite;
+        sprite.name = name;
+        sprite.file = file.parent_path() / "sprites" / r.at("file").string();
+        sprite.frames = r.integer("frames", 1);
+        if (sprite.frames < 1) r.at("frames").fail("frames must be at least 1");
+        if (r.has("origin")) {
+            auto o = readPoint(r.at("origin"));
+            sprite.originX = o.x;
+            sprite.originY = o.y;
+        }
+        out.sprites[name] = std::move(sprite);
+    }
+}
+
+void loadFonts(const std::filesystem::path& file, Manifests& out) {
+    const Json json = readJsonFile(file);
+    JsonReader root(json, file.string());
+    if (!json.is_object()) root.fail("expected an object of fonts");
+    for (auto& [name, value] : json.items()) {
+        JsonReader r = root.at(name);
+        FontDesc font{name, r.at("family").string(), r.integer("size", 16), r.boolean("bold", false)};
+        if (font.size < 1) r.at("size").fail("size must be positive");
+        out.fonts[name] = std::move(font);
+    }
+}
+
+void loadRoomOrder(const std::filesystem::path& file, Manifests& out) {
+    const Json json = readJsonFile(file);
+    JsonReader root(json, file.string());
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < root.size(); ++i) {
+        std::string name = root.at(i).string();
+        if (!seen.insert(name).second) root.at(i).fail("room '" + name + "' is listed twice");
+        out.roomOrder.push_back(std::move(name));
+    }
+    if (out.roomOrder.empty()) root.fail("the room order is empty");
+}
+
+}  // namespace
+
+Manifests loadManifests(const std::filesystem::path& contentDir) {
+    Manifests m;
+    loadTypes(contentDir / "types.json", m);
+    loadSprites(contentDir / "sprites.json", m);
+    loadFonts(contentDir / "fonts.json", m);
+    loadRoomOrder(contentDir / "rooms" / "order.json", m);
+    JsonReader types(Json::object(), (contentDir / "types.json").string());
+    for (auto& [name, type] : m.types)
+        if (!type.sprite.empty() && !m.sprites.count(type.sprite))
+            types.fail(name + ": sprite '" + type.sprite + "' is not in sprites.json");
+    return m;
+}
+
+}  // namespace regolith::content

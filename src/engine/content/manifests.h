@@ -1,0 +1,49 @@
+#pragma once
+// The content manifests: entity types, sprites, fonts and the room order.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/body_spec.h"
+
+namespace regolith::content {
+
+struct EntityTypeDesc {
+    std::string name;
+    std::string parent;  // empty: no parent
+    std::string sprite;  // empty: no sprite
+    int depth = 0;
+    bool visible = true;
+    float imageSpeed = 1.0f;  // animation frames per game frame
+    std::optional<physics::BodySpec> body;
+};
+
+struct SpriteDesc {
+    std::string name;
+    std::filesystem::path file;  // absolute
+    int frames = 1;
+    float originX = 0.0f;
+    float originY = 0.0f;
+};
+
+struct FontDesc {
+    std::string name;    // the game's name, such as big_num
+    std::string family;  // found through fontconfig
+    int size = 16;
+    bool bold = false;
+};
+
+struct Manifests {
+    std::map<std::string, EntityTypeDesc> types;
+    std::map<std::string, SpriteDesc> sprites;
+    std::map<std::string, FontDesc> fonts;
+    std::vector<std::string> roomOrder;
+};
+
+// Reads content/types.json, content/sprites.json, content/fonts.json and content/rooms/order.json
+// under `contentDir`. Throws ContentError naming the file and the place of the fault.
+Manifests loadManifests(const std::filesystem::path& contentDir);
+
+}  // namespace regolith::content

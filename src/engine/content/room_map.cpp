@@ -1,0 +1,119 @@
+#include "engine/content/room_map.h"
+
+#include <charconv>
+
+#include "engine/content/json_file.h"
+
+namespace regolith::content {
+
+namespace {
+
+// Tiled stores custom properties as [{"name", "type", "value"}].
+Json propertiesOf(const JsonReader& r) {
+    Json out = Json::object();
+    if (!r.has("properties")) return out;
+    auto list = r.at("properties");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto p = list.at(i);
+        out[p.at("name").string()] = p.at("value").json();
+    }
+    return out;
+}
+
+double propertyNumber(const Json& props, const char* key, double fallback, const JsonReader& where) {
+    if (!props.contains(key)) return fallback;
+    if (!props[key].is_number()) where.fail(std::string("map property '") + key + "' must be a number");
+    return props[key].get<double>();
+}
+
+void readBackground(const Json& props, RoomMap& room, const JsonReader& where) {
+    if (!props.contains("background")) return;
+    // Tiled colours are "#AARRGGBB" or "#RRGGBB".
+    const Json& value = props["background"];
+    std::string hex = value.is_string() ? value.get<std::string>() : "";
+    if (!hex.empty() && hex[0] == '#') hex.erase(0, 1);
+    if (hex.size() == 8) hex.erase(0, 2);
+    unsigned rgb = 0;
+    auto [ptr, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), rgb, 16);
+    if (hex.size() != 6 || ec != std::errc() || ptr != hex.data() + hex.size())
+        where.fail("map property 'background' must be a colour \"#RRGGBB\"");
+    room.background[0] = static_cast<std::uint8_t>(rgb >> 16);
+    room.background[1] = static_cast<std::uint8_t>(rgb >> 8);
+    room.background[2] = static_cast<std::uint8_t>(rgb);
+}
+
+}  // namespace
+
+RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name) {
+    const Json json = readJsonFile(file);
+    JsonReader root(json, file.string());
+    RoomMap room;
+    room.name = name;
+    const int tileW = root.integer("tilewidth", 1), tileH = root.integer("tileheight", 1);
+    room.width = root.at("width").integer() * tileW;
+    room.height = root.at("height").integer() * tileH;
+    const Json props = propertiesOf(root);
+    room.speed = static_cast<int>(propertyNumber(props, "speed", 60, root));
+    if (room.speed < 1 || room.speed > 1000) root.fail("map property 'speed' must be between 1 and 1000");
+    room.gravity.x = static_cast<float>(propertyNumber(props, "gravity_x", 0, root));
+    room.gravity.y = static_cast<float>(propertyNumber(props, "gravity_y", 10, root));
+    room.view.x = static_cast<float>(propertyNumber(props, "view_x", 0, root));
+    room.view.y = static_cast<float>(propertyNumber(props, "view_y", 0, root));
+    room.view.width = static_cast<float>(propertyNumber(props, "view_width", 1024, root));
+    room.view.height = static_cast<float>(propertyNumber(props, "view_height", 768, root));
+    readBackground(props, room, root);
+
+    auto layers = root.at("layers");
+    for (std::size_t l = 0; l < layers.size(); ++l) {
+        auto layer = layers.at(l);
+        if (layer.string("type", "") != "objectgroup") continue;
+        auto objects = layer.at("objects");
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            auto o = objects.at(i);
+            PlacedEntity e;
+            e.type = o.has("type") && !o.at("type").string().empty() ? o.at("type").string() : o.string("class", "");
+            if (e.type.empty()) o.fail("object has no type naming its entity type");
+            e.x = static_cast<float>(o.at("x").number());
+            e.y = static_cast<float>(o.at("y").number());
+            e.rotation = static_cast<float>(o.number("rotation", 0));
+            e.properties = propertiesOf(o);
+            room.entities.push_back(std::move(e));
+        }
+    }
+    return room;
+}
+
+PathAssets loadPathAssets(const std::filesystem::path& file) {
+    const Json json = readJsonFile(file);
+    JsonReader root(json, file.string());
+    PathAssets paths;
+    auto layers = root.at("layers");
+    for (std::size_t l = 0; l < layers.size(); ++l) {
+        auto layer = layers.at(l);
+        if (layer.string("type", "") != "objectgroup") continue;
+        auto objects = layer.at("objects");
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            auto o = objects.at(i);
+            if (!o.has("polyline")) continue;
+            const Json props = propertiesOf(o);
+            int index = -1;
+            if (props.contains("index") && props["index"].is_number_integer()) index = props["index"].get<int>();
+            else {
+                const std::string name = o.string("name", "");
+                if (name.rfind("path_", 0) == 0) std::from_chars(name.data() + 5, name.data() + name.size(), index);
+            }
+            if (index < 0) o.fail("a path needs the name path_N or an integer property 'index'");
+            if (paths.count(index)) o.fail("path " + std::to_string(index) + " is defined twice");
+            const float ox = static_cast<float>(o.at("x").number()), oy = static_cast<float>(o.at("y").number());
+            auto line = o.at("polyline");
+            std::vector<physics::Vec2> points;
+            for (std::size_t p = 0; p < line.size(); ++p)
+                points.push_back({ox + static_cast<float>(line.at(p).at("x").number()),
+                                  oy + static_cast<float>(line.at(p).at("y").number())});
+            paths[index] = std::move(points);
+        }
+    }
+    return paths;
+}
+
+}  // namespace regolith::content

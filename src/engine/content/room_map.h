@@ -1,0 +1,46 @@
+#pragma once
+// Rooms are Tiled-compatible JSON maps (.tmj). Each object of an object layer places one entity:
+// its "type" (or Tiled 1.9's "class") names the entity type, x and y are the entity's origin, and
+// "rotation" is degrees clockwise. Map properties hold speed, gravity, view and background.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/units.h"
+
+namespace regolith::content {
+
+struct PlacedEntity {
+    std::string type;
+    float x = 0.0f;
+    float y = 0.0f;
+    float rotation = 0.0f;
+    nlohmann::json properties = nlohmann::json::object();  // custom properties, name -> value
+};
+
+struct View {
+    float x = 0.0f, y = 0.0f, width = 1024.0f, height = 768.0f;
+};
+
+struct RoomMap {
+    std::string name;
+    int width = 1024;
+    int height = 768;
+    int speed = 60;                        // frames per second
+    physics::Vec2 gravity{0.0f, 10.0f};    // m/s²
+    View view;
+    std::uint8_t background[3] = {0, 0, 0};
+    std::vector<PlacedEntity> entities;    // map order: layers in order, objects in order
+};
+
+RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name);
+
+// Path assets: polylines in a map of their own. An object named "path_N" (or with an integer
+// property "index") and a "polyline" gives path N; its points are absolute room pixels.
+using PathAssets = std::map<int, std::vector<physics::Vec2>>;
+PathAssets loadPathAssets(const std::filesystem::path& file);
+
+}  // namespace regolith::content

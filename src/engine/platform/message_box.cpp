@@ -1,0 +1,12 @@
+#include "engine/platform/message_box.h"
+
+#include <SDL2/SDL.h>
+
+namespace regolith::platform {
+
+void MessageBox::show(const std::string& text) {
+    shown_.push_back(text);
+    if (interactive_) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Regolith", text.c_str(), window_);
+}
+
+}  // namespace regolith::platform

@@ -1,0 +1,24 @@
+#pragma once
+// The modal message box. In a window it blocks until dismissed (SDL's box); headless it is only
+// recorded, so batch runs never wait.
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace regolith::platform {
+
+class MessageBox {
+public:
+    explicit MessageBox(bool interactive) : interactive_(interactive) {}
+    void setWindow(SDL_Window* window) { window_ = window; }
+    void show(const std::string& text);
+    const std::vector<std::string>& shown() const { return shown_; }
+
+private:
+    bool interactive_;
+    SDL_Window* window_ = nullptr;
+    std::vector<std::string> shown_;
+};
+
+}  // namespace regolith::platform

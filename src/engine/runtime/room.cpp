@@ -1,0 +1,150 @@
+#include "engine/runtime/room.h"
+
+#include <algorithm>
+
+#include "engine/content/content_error.h"
+#include "engine/runtime/game.h"
+
+namespace regolith::runtime {
+
+Room::Room(Game& game, const content::RoomMap& map, int index)
+    : game_(game),
+      map_(map),
+      index_(index),
+      view_(map.view),
+      world_(std::make_unique<physics::World>(map.gravity, static_cast<float>(map.speed))),
+      particles_(std::make_unique<fluid::ParticleSystem>(world_->box2d(), static_cast<float>(map.speed))),
+      byType_(game.types().size()) {}
+
+// Entities go before the world that holds their bodies.
+Room::~Room() {
+    order_.clear();
+    byType_.clear();
+    owned_.clear();
+}
+
+void Room::placeMapEntities() {
+    for (const content::PlacedEntity& placed : map_.entities) {
+        const TypeInfo* type = game_.types().find(placed.type);
+        if (type == nullptr)
+            throw content::ContentError("room " + map_.name + ": unknown entity type '" + placed.type + "'");
+        spawn(*type, placed.x, placed.y, &placed);
+    }
+}
+
+Entity* Room::create(std::string_view typeName, float px, float py) {
+    return spawn(game_.types().get(typeName), px, py, nullptr);
+}
+
+Entity* Room::spawn(const TypeInfo& type, float px, float py, const content::PlacedEntity* placed) {
+    std::unique_ptr<Entity> owned = type.factory ? type.factory() : std::make_unique<Entity>();
+    Entity* e = owned.get();
+    e->id_ = game_.nextEntityId();
+    e->type_ = &type;
+    e->room_ = this;
+    e->x = px;
+    e->y = py;
+    const content::EntityTypeDesc& desc = *type.desc;
+    e->depth = desc.depth;
+    e->visible = desc.visible;
+    e->imageSpeed = desc.imageSpeed;
+    if (!desc.sprite.empty()) e->setSprite(desc.sprite);
+    // A placed entity's map properties and rotation reach it before its create handler runs.
+    if (placed != nullptr) {
+        e->properties_ = placed->properties;
+        e->imageAngle = -placed->rotation;
+    }
+    if (desc.body) e->body_ = world_->createBody(*desc.body, {px, py}, -e->imageAngle, static_cast<std::uint64_t>(e->id_));
+    owned_.push_back(std::move(owned));
+    order_.push_back(e);
+    for (std::size_t t = 0; t < byType_.size(); ++t)
+        if (type.isDescendantOf[t]) byType_[t].push_back(e);
+    e->onCreate();
+    return e;
+}
+
+const TypeInfo* Room::typeOrNull(std::string_view type) const { return game_.types().find(type); }
+
+Entity* Room::first(std::string_view type) const {
+    const TypeInfo* t = typeOrNull(type);
+    if (t == nullptr) return nullptr;
+    for (Entity* e : byType_[t->index])
+        if (e->alive_) return e;
+    return nullptr;
+}
+
+std::vector<Entity*> Room::every(std::string_view type) const {
+    std::vector<Entity*> out;
+    const TypeInfo* t = typeOrNull(type);
+    if (t == nullptr) return out;
+    for (Entity* e : byType_[t->index])
+        if (e->alive_) out.push_back(e);
+    return out;
+}
+
+int Room::count(std::string_view type) const {
+    const TypeInfo* t = typeOrNull(type);
+    if (t == nullptr) return 0;
+    return static_cast<int>(std::count_if(byType_[t->index].begin(), byType_[t->index].end(),
+                                          [](Entity* e) { return e->alive_; }));
+}
+
+Entity* Room::find(EntityId id) const {
+    // Ids grow with creation order, so the order list is sorted by id.
+    auto it = std::lower_bound(order_.begin(), order_.end(), id, [](Entity* e, EntityId v) { return e->id_ < v; });
+    return it != order_.end() && (*it)->id_ == id && (*it)->alive_ ? *it : nullptr;
+}
+
+namespace {
+physics::MaskPlacement placementOf(const Entity& e) {
+    return {&e.sprite()->masks[static_cast<std::size_t>(e.frame())], e.x, e.y, e.imageAngle, e.xscale, e.yscale};
+}
+}  // namespace
+
+Entity* Room::lineTest(std::string_view type, physics::Vec2 a, physics::Vec2 b) const {
+    const TypeInfo* t = typeOrNull(type);
+    if (t == nullptr) return nullptr;
+    for (Entity* e : byType_[t->index])
+        if (e->alive_ && e->sprite() != nullptr && physics::segmentHitsMask(a, b, placementOf(*e))) return e;
+    return nullptr;
+}
+
+std::vector<Entity*> Room::entitiesAt(physics::Vec2 p) const {
+    std::vector<Entity*> out;
+    for (Entity* e : order_)
+        if (e->alive_ && e->sprite() != nullptr && physics::pointInMask(p, placementOf(*e))) out.push_back(e);
+    return out;
+}
+
+void Room::destroyEntity(Entity& e) {
+    e.alive_ = false;
+    e.onDestroy();
+    if (e.body_ >= 0) {
+        world_->destroyBody(e.body_);
+        e.body_ = -1;
+    }
+    needsSweep_ = true;
+}
+
+void Room::sweep() {
+    if (!needsSweep_) return;
+    needsSweep_ = false;
+    auto dead = [](Entity* e) { return !e->alive_; };
+    order_.erase(std::remove_if(order_.begin(), order_.end(), dead), order_.end());
+    for (auto& list : byType_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
+    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](auto& e) { return !e->alive_; }), owned_.end());
+}
+
+void Room::stepPhysics() {
+    world_->step();
+    particles_->step(1.0f / static_cast<float>(map_.speed));
+    for (Entity* e : order_) {
+        if (!e->alive_ || e->body_ < 0 || world_->isFrozen(e->body_)) continue;
+        const physics::Vec2 p = world_->position(e->body_);
+        e->x = p.x;
+        e->y = p.y;
+        e->imageAngle = -world_->rotation(e->body_);
+    }
+}
+
+}  // namespace regolith::runtime
