@@ -1,7 +1,9 @@
 #include "engine/content/manifests.h"
 
+#include <algorithm>
 #include <set>
 
+#include "engine/content/content_error.h"
 #include "engine/content/json_file.h"
 
 namespace regolith::content {
@@ -62,14 +64,26 @@ physics::BodySpec readBody(const JsonReader& r) {
     return body;
 }
 
+// Files of a manifest folder in name order, so that loading does not depend on the file system.
+std::vector<std::filesystem::path> jsonFilesIn(const std::filesystem::path& dir) {
+    std::vector<std::filesystem::path> files;
+    if (!std::filesystem::is_directory(dir)) throw ContentError(dir.string() + ": missing content folder");
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 void loadTypes(const std::filesystem::path& file, Manifests& out) {
     const Json json = readJsonFile(file);
     JsonReader root(json, file.string());
     if (!json.is_object()) root.fail("expected an object of entity types");
     for (auto& [name, value] : json.items()) {
         JsonReader r = root.at(name);
+        if (out.types.count(name)) r.fail("entity type '" + name + "' is already defined in " + out.types[name].file.string());
         EntityTypeDesc type;
         type.name = name;
+        type.file = file;
         type.parent = r.string("parent", "");
         type.sprite = r.string("sprite", "");
         type.depth = r.integer("depth", 0);
@@ -78,12 +92,18 @@ void loadTypes(const std::filesystem::path& file, Manifests& out) {
         if (r.has("body")) type.body = readBody(r.at("body"));
         out.types[name] = std::move(type);
     }
-    for (auto& [name, type] : out.types) {
-        if (!type.parent.empty() && !out.types.count(type.parent))
-            root.at(name).fail("parent '" + type.parent + "' is not an entity type");
+}
+
+void checkTypes(const Manifests& m) {
+    for (const auto& [name, type] : m.types) {
+        JsonReader where(Json::object(), type.file.string());
+        if (!type.parent.empty() && !m.types.count(type.parent))
+            where.fail(name + ": parent '" + type.parent + "' is not an entity type");
+        if (!type.sprite.empty() && !m.sprites.count(type.sprite))
+            where.fail(name + ": sprite '" + type.sprite + "' is not in any sprite manifest");
         std::set<std::string> seen{name};
-        for (const EntityTypeDesc* t = &type; !t->parent.empty(); t = &out.types.at(t->parent))
-            if (!seen.insert(t->parent).second) root.at(name).fail("parent chain loops back to '" + t->parent + "'");
+        for (const EntityTypeDesc* t = &type; !t->parent.empty(); t = &m.types.at(t->parent))
+            if (!seen.insert(t->parent).second) where.fail(name + ": parent chain loops back to '" + t->parent + "'");
     }
 }
 
@@ -93,9 +113,11 @@ void loadSprites(const std::filesystem::path& file, Manifests& out) {
     if (!json.is_object()) root.fail("expected an object of sprites");
     for (auto& [name, value] : json.items()) {
         JsonReader r = root.at(name);
+        if (out.sprites.count(name)) r.fail("sprite '" + name + "' is already defined");
         SpriteDesc sprite;
         sprite.name = name;
-        sprite.file = file.parent_path() / "sprites" / r.at("file").string();
+        sprite.file = file.parent_path() / r.at("file").string();
+        if (!std::filesystem::is_regular_file(sprite.file)) r.at("file").fail("no such file " + sprite.file.string());
         sprite.frames = r.integer("frames", 1);
         if (sprite.frames < 1) r.at("frames").fail("frames must be at least 1");
         if (r.has("origin")) {
@@ -135,14 +157,11 @@ void loadRoomOrder(const std::filesystem::path& file, Manifests& out) {
 
 Manifests loadManifests(const std::filesystem::path& contentDir) {
     Manifests m;
-    loadTypes(contentDir / "types.json", m);
-    loadSprites(contentDir / "sprites.json", m);
+    for (const auto& file : jsonFilesIn(contentDir / "types")) loadTypes(file, m);
+    for (const auto& file : jsonFilesIn(contentDir / "sprites")) loadSprites(file, m);
     loadFonts(contentDir / "fonts.json", m);
     loadRoomOrder(contentDir / "rooms" / "order.json", m);
-    JsonReader types(Json::object(), (contentDir / "types.json").string());
-    for (auto& [name, type] : m.types)
-        if (!type.sprite.empty() && !m.sprites.count(type.sprite))
-            types.fail(name + ": sprite '" + type.sprite + "' is not in sprites.json");
+    checkTypes(m);
     return m;
 }
 

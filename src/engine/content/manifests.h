@@ -12,7 +12,8 @@ namespace regolith::content {
 
 struct EntityTypeDesc {
     std::string name;
-    std::string parent;  // empty: no parent
+    std::filesystem::path file;  // the manifest that defines it
+    std::string parent;          // empty: no parent
     std::string sprite;  // empty: no sprite
     int depth = 0;
     bool visible = true;
@@ -42,8 +43,8 @@ struct Manifests {
     std::vector<std::string> roomOrder;
 };
 
-// Reads content/types.json, content/sprites.json, content/fonts.json and content/rooms/order.json
-// under `contentDir`. Throws ContentError naming the file and the place of the fault.
+// Reads every content/types/*.json (entity types), every content/sprites/*.json (sprites, files
+// relative to the manifest), content/fonts.json and content/rooms/order.json under `contentDir`. Throws ContentError naming the file and the place of the fault.
 Manifests loadManifests(const std::filesystem::path& contentDir);
 
 }  // namespace regolith::content

@@ -84,9 +84,11 @@ public:
     const content::PathAssets& paths() const { return paths_; }
     Assets& assets() { return *assets_; }
     render::Canvas& canvas() { return canvas_; }
+    const render::Canvas& canvas() const { return canvas_; }
     render::Effects& effects() { return *effects_; }
     platform::Random& random() { return random_; }
     platform::MessageBox& messages() { return messages_; }
+    const platform::MessageBox& messages() const { return messages_; }
     std::filesystem::path settingsFile(const std::string& name) const { return options_.settingsDir / name; }
     const FrameProfile& profile() const { return profile_; }
     EntityId nextEntityId() { return ++lastEntityId_; }

@@ -33,6 +33,7 @@ public:
 
     physics::World& world() { return *world_; }
     fluid::ParticleSystem& particles() { return *particles_; }
+    const fluid::ParticleSystem& particles() const { return *particles_; }
 
     // Creates an entity, runs its create handler and returns it (never null; throws ContentError
     // for an unknown type). Entities live until destroyed or until the room ends; keep an

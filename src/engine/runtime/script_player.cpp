@@ -1,0 +1,29 @@
+#include "engine/runtime/script_player.h"
+
+namespace regolith::runtime {
+
+InputEvent toInputEvent(const platform::ScriptEvent& s) {
+    using A = platform::ScriptEvent::Action;
+    using K = InputEvent::Kind;
+    InputEvent e;
+    switch (s.action) {
+        case A::Press: e.kind = K::Press; break;
+        case A::Release: e.kind = K::Release; break;
+        case A::Right: e.kind = K::Right; break;
+        case A::Middle: e.kind = K::Middle; break;
+        case A::Move: e.kind = K::Move; break;
+        case A::Key: e.kind = K::Key; break;
+    }
+    e.x = s.x;
+    e.y = s.y;
+    e.hasPosition = s.hasPosition;
+    e.key = s.key;
+    return e;
+}
+
+void ScriptPlayer::eventsFor(long frame, std::vector<InputEvent>& out) {
+    while (next_ < script_.events.size() && script_.events[next_].frame <= frame)
+        out.push_back(toInputEvent(script_.events[next_++]));
+}
+
+}  // namespace regolith::runtime
