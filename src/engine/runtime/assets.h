@@ -11,7 +11,6 @@
 #include "engine/physics/line_test.h"
 
 namespace regolith::render {
-class Canvas;
 class Sprite;
 class Font;
 }  // namespace regolith::render
@@ -29,7 +28,7 @@ struct SpriteAsset {
 
 class Assets {
 public:
-    Assets(const content::Manifests& manifests, render::Canvas& canvas);
+    explicit Assets(const content::Manifests& manifests);
     ~Assets();
     // Throw ContentError naming the sprite or font and the file.
     const SpriteAsset& sprite(std::string_view name);
@@ -37,7 +36,6 @@ public:
 
 private:
     const content::Manifests& manifests_;
-    render::Canvas& canvas_;
     std::map<std::string, std::unique_ptr<SpriteAsset>, std::less<>> sprites_;
     std::map<std::string, std::unique_ptr<render::Font>, std::less<>> fonts_;
 };

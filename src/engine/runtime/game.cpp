@@ -17,7 +17,7 @@ Game::Game(GameOptions options, TypeRegistry types, std::unique_ptr<GameState> s
       paths_(content::loadPathAssets(options_.contentDir / "paths" / "paths.tmj")),
       state_(std::move(state)),
       canvas_(canvas),
-      assets_(std::make_unique<Assets>(manifests_, canvas)),
+      assets_(std::make_unique<Assets>(manifests_)),
       effects_(std::make_unique<render::Effects>()),
       random_(options_.seed),
       messages_(options_.interactive) {
