@@ -1,0 +1,59 @@
+#pragma once
+// Small builders shared by the physics tests. Sizes are in pixels: a 10 × 10 px box is 1 m² and,
+// at density 1, weighs 1 kg.
+#include <vector>
+
+#include "engine/physics/world.h"
+
+namespace regolith::physics::testing {
+
+inline BodySpec boxBody(BodyKind kind, float halfWidth, float halfHeight, float density = 1.0f) {
+    BodySpec spec;
+    spec.kind = kind;
+    ShapeSpec box;
+    box.kind = ShapeSpec::Kind::Box;
+    box.halfWidth = halfWidth;
+    box.halfHeight = halfHeight;
+    spec.shapes.push_back(box);
+    spec.material.density = density;
+    return spec;
+}
+
+inline BodySpec shapelessBody(BodyKind kind) {
+    BodySpec spec;
+    spec.kind = kind;
+    return spec;
+}
+
+inline BodySpec polygonBody(std::vector<Vec2> outline) {
+    BodySpec spec;
+    ShapeSpec polygon;
+    polygon.kind = ShapeSpec::Kind::Polygon;
+    polygon.points = std::move(outline);
+    spec.shapes.push_back(polygon);
+    return spec;
+}
+
+inline void stepFrames(World& world, int frames) {
+    for (int i = 0; i < frames; ++i) world.step();
+}
+
+// Keeps what debugDraw sends, for checking where fixtures and joints are.
+struct RecordingDrawer : DebugDrawer {
+    struct Outline {
+        std::vector<Vec2> points;
+        bool closed;
+        int rgb;
+    };
+    std::vector<Outline> outlines;
+    std::vector<std::pair<Vec2, float>> circles;
+    std::vector<std::pair<Vec2, Vec2>> segments;
+
+    void polygon(const std::vector<Vec2>& px, bool closed, int rgb) override {
+        outlines.push_back({px, closed, rgb});
+    }
+    void circle(Vec2 c, float r) override { circles.emplace_back(c, r); }
+    void segment(Vec2 a, Vec2 b) override { segments.emplace_back(a, b); }
+};
+
+}  // namespace regolith::physics::testing
