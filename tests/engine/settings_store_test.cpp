@@ -70,12 +70,11 @@ TEST_F(SettingsStoreTest, WritingKeepsTheRestOfTheFile) {
 
 TEST_F(SettingsStoreTest, AFailedWriteLeavesTheOldFileWhole) {
     writeFile("[Settings]\nglobal.progress_counter = 3\n");
+    // A folder where the temporary file would go makes the write fail, whoever runs the test.
+    std::filesystem::create_directory(file().string() + ".tmp");
     SettingsStore store(file());
     store.writeNumber("Settings", "global.progress_counter", 9);
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const bool closed = store.close();
-    std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-    if (closed) GTEST_SKIP() << "running with rights that ignore folder permissions";
+    EXPECT_FALSE(store.close());
     EXPECT_EQ(read(), 3);
 }
 

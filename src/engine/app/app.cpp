@@ -23,6 +23,38 @@ constexpr int kExitDone = 0;
 constexpr int kExitContent = 1;
 constexpr int kExitUsage = 2;
 
+// Turns the display's events into the frame's input events.
+class InputCollector : public render::EventSink {
+public:
+    explicit InputCollector(std::vector<runtime::InputEvent>& out) : out_(out) {}
+    void onKey(const std::string& name) override {
+        runtime::InputEvent e;
+        e.kind = runtime::InputEvent::Kind::Key;
+        e.key = name;
+        out_.push_back(e);
+    }
+    void onPointerPress(render::PointerButton button, float x, float y) override {
+        using K = runtime::InputEvent::Kind;
+        add(button == render::PointerButton::Left ? K::Press : button == render::PointerButton::Right ? K::Right : K::Middle,
+            x, y);
+    }
+    void onPointerRelease(render::PointerButton button, float x, float y) override {
+        if (button == render::PointerButton::Left) add(runtime::InputEvent::Kind::Release, x, y);
+    }
+    void onPointerMove(float x, float y) override { add(runtime::InputEvent::Kind::Move, x, y); }
+
+private:
+    void add(runtime::InputEvent::Kind kind, float x, float y) {
+        runtime::InputEvent e;
+        e.kind = kind;
+        e.x = x;
+        e.y = y;
+        e.hasPosition = true;
+        out_.push_back(e);
+    }
+    std::vector<runtime::InputEvent>& out_;
+};
+
 // Keeps logic at the room's speed whatever the display's refresh rate: a frame runs when its
 // time has come; after a long stall the clock catches up instead of racing to make up frames.
 class FrameClock {
@@ -72,7 +104,6 @@ int runGame(const Options& o, const GameHooks& hooks, platform::InputScript scri
     runtime::TypeRegistry types;
     hooks.registerTypes(types);
     runtime::Game game(gameOptions, std::move(types), hooks.makeState(), display.canvas());
-    game.messages().setWindow(display.window());
 
     const int start = startRoomIndex(o, game);
     if (start < 0) {
@@ -88,10 +119,8 @@ int runGame(const Options& o, const GameHooks& hooks, platform::InputScript scri
     bool quit = false;
     while (!quit && !game.ended() && (!o.frames || game.frame() < *o.frames)) {
         events.clear();
-        for (const render::DisplayEvent& d : display.pollEvents()) {
-            if (d.kind == render::DisplayEvent::Kind::Quit) quit = true;
-            else events.push_back(d.input);
-        }
+        InputCollector collector(events);
+        if (!display.pollEvents(collector)) quit = true;
         player.eventsFor(game.frame() + 1, events);
         game.runFrame(events);
         display.present();

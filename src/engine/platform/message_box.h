@@ -4,20 +4,17 @@
 #include <string>
 #include <vector>
 
-struct SDL_Window;
 
 namespace regolith::platform {
 
 class MessageBox {
 public:
     explicit MessageBox(bool interactive) : interactive_(interactive) {}
-    void setWindow(SDL_Window* window) { window_ = window; }
     void show(const std::string& text);
     const std::vector<std::string>& shown() const { return shown_; }
 
 private:
     bool interactive_;
-    SDL_Window* window_ = nullptr;
     std::vector<std::string> shown_;
 };
 

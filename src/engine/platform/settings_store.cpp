@@ -1,5 +1,9 @@
 #include "engine/platform/settings_store.h"
 
+// Settings are plain ASCII numbers: no wide-character conversion is needed.
+#define SI_NO_CONVERSION
+// Debian ships the template bodies behind this switch; we compile the ASCII store ourselves.
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <cerrno>

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/world.h"
+#include "engine/render/color.h"
 #include "engine/runtime/type_registry.h"
 
 namespace regolith::runtime {
@@ -21,9 +22,7 @@ struct SpriteAsset;
 using EntityId = std::int64_t;
 constexpr int kTimerCount = 12;
 
-struct Rgb {
-    std::uint8_t r = 255, g = 255, b = 255;
-};
+using Rgb = render::Rgb;
 
 class Entity {
 public:
@@ -66,7 +65,7 @@ public:
     float imageAngle = 0.0f;  // degrees counterclockwise, as sprites are drawn
     float xscale = 1.0f, yscale = 1.0f;
     float imageAlpha = 1.0f;
-    Rgb imageBlend;
+    Rgb imageBlend = render::kWhite;
 
     const SpriteAsset* sprite() const { return sprite_; }
     void setSprite(std::string_view name);  // empty: none
@@ -96,6 +95,7 @@ public:
 
 private:
     friend class Room;
+    friend class Game;
     EntityId id_ = 0;
     const TypeInfo* type_ = nullptr;
     Room* room_ = nullptr;

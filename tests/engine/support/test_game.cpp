@@ -35,8 +35,7 @@ void TestGame::run(long frames, const std::vector<runtime::InputEvent>& events) 
 std::vector<std::string> TestGame::logOf(const std::string& what) const {
     std::vector<std::string> out;
     for (const std::string& line : static_cast<const ProbeState&>(game_->state()).log)
-        if (line.size() >= what.size() && line.compare(line.size() - what.size(), what.size(), what) == 0)
-            out.push_back(line);
+        if (line.substr(line.rfind(' ') + 1) == what) out.push_back(line);
     return out;
 }
 
