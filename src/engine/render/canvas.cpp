@@ -1,0 +1,331 @@
+#include "engine/render/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/render/font.h"
+#include "engine/render/sprite.h"
+
+namespace regolith::render {
+
+namespace {
+
+constexpr const char* kDefaultFontFamily = "DejaVu Sans";
+constexpr int kDefaultFontSize = 12;
+
+SDL_Color withAlpha(Rgb c, float alpha) {
+    return {c.r, c.g, c.b, alphaByte(alpha)};
+}
+
+}  // namespace
+
+Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
+    if (!hasPixels()) return;
+    frame_ = makeTargetTexture(kFieldWidth, kFieldHeight);
+    if (!frame_) throw std::runtime_error(std::string("cannot make the frame target: ") + SDL_GetError());
+}
+
+Canvas::~Canvas() = default;
+
+// ---- the frame ----
+
+void Canvas::beginFrame() {
+    drawnTexts_.clear();
+    resetState();
+}
+
+void Canvas::setViewOffset(float x, float y) {
+    viewX_ = x;
+    viewY_ = y;
+}
+
+void Canvas::clear(Rgb color, float alpha) {
+    if (!prepare()) return;
+    const SDL_Color c = withAlpha(color, alpha);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+// ---- state ----
+
+void Canvas::resetState() {
+    state_ = CanvasState{};
+}
+
+void Canvas::restoreState(const CanvasState& state) {
+    state_ = state;
+    if (state_.target && !targetExists(*state_.target)) state_.target.reset();
+}
+
+void Canvas::setTextAlign(HAlign h, VAlign v) {
+    state_.halign = h;
+    state_.valign = v;
+}
+
+bool Canvas::setTarget(TargetId id) {
+    if (!targetExists(id)) return false;
+    state_.target = id;
+    return true;
+}
+
+// ---- render targets ----
+
+TexturePtr Canvas::makeTargetTexture(int width, int height) {
+    TexturePtr texture(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!texture) return nullptr;
+    // Copies of a target land pixel for pixel; filtering would smear what effects keep in them.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    // A new texture's contents are undefined on some drivers: start transparent.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, texture.get());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    return texture;
+}
+
+TargetId Canvas::createTarget(int width, int height) {
+    const auto id = static_cast<TargetId>(++lastTargetId_);
+    targets_[lastTargetId_] = Target{std::max(width, 1), std::max(height, 1), nullptr, false};
+    recreateTarget(id);
+    return id;
+}
+
+bool Canvas::targetExists(TargetId id) const {
+    const auto found = targets_.find(static_cast<std::int32_t>(id));
+    return found != targets_.end() && found->second.alive;
+}
+
+bool Canvas::recreateTarget(TargetId id) {
+    const auto found = targets_.find(static_cast<std::int32_t>(id));
+    if (found == targets_.end()) return false;
+    Target& target = found->second;
+    if (target.alive) return true;
+    if (hasPixels()) {
+        target.texture = makeTargetTexture(target.width, target.height);
+        target.alive = target.texture != nullptr;
+    } else {
+        target.alive = true;
+    }
+    return target.alive;
+}
+
+void Canvas::freeTarget(TargetId id) {
+    targets_.erase(static_cast<std::int32_t>(id));
+    if (state_.target == id) state_.target.reset();
+}
+
+void Canvas::discardAllTargets() {
+    for (auto& [id, target] : targets_) {
+        target.texture.reset();
+        target.alive = false;
+    }
+    state_.target.reset();
+}
+
+void Canvas::drawTarget(TargetId id, float x, float y, Rgb tint, float alpha) {
+    if (!targetExists(id) || !prepare()) return;
+    const Target& target = targets_.at(static_cast<std::int32_t>(id));
+    if (target.texture.get() == currentTexture()) return;  // a texture cannot be drawn into itself
+    const SDL_FRect dest{x - viewX_, y - viewY_, static_cast<float>(target.width),
+                         static_cast<float>(target.height)};
+    drawTexture(target.texture.get(), dest, 0.0, nullptr, SDL_FLIP_NONE, tint, alpha);
+}
+
+void Canvas::onDeviceReset() {
+    discardAllTargets();
+    spriteTextures_.clear();
+    textCache_.clear();
+    if (!hasPixels()) return;
+    frame_ = makeTargetTexture(kFieldWidth, kFieldHeight);
+    if (!frame_) throw std::runtime_error(std::string("cannot remake the frame target: ") + SDL_GetError());
+}
+
+// ---- drawing ----
+
+SDL_Texture* Canvas::currentTexture() const {
+    if (!state_.target) return frame_.get();
+    return targets_.at(static_cast<std::int32_t>(*state_.target)).texture.get();
+}
+
+bool Canvas::prepare() {
+    if (!hasPixels()) return false;
+    SDL_Texture* texture = currentTexture();
+    if (SDL_GetRenderTarget(renderer_) != texture) SDL_SetRenderTarget(renderer_, texture);
+    return true;
+}
+
+SDL_Color Canvas::drawColor() const {
+    return withAlpha(state_.color, state_.alpha);
+}
+
+void Canvas::submit() {
+    if (!mesh_.empty()) {
+        SDL_SetRenderDrawBlendMode(renderer_, toSdlBlendMode(state_.blend));
+        SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices().data(),
+                           static_cast<int>(mesh_.vertices().size()), mesh_.indices().data(),
+                           static_cast<int>(mesh_.indices().size()));
+    }
+    mesh_.clear();
+}
+
+void Canvas::drawTexture(SDL_Texture* texture, const SDL_FRect& dest, double angleCw,
+                         const SDL_FPoint* center, SDL_RendererFlip flip, Rgb tint, float alpha) {
+    SDL_SetTextureBlendMode(texture, toSdlBlendMode(state_.blend));
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, alphaByte(alpha));
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angleCw, center, flip);
+}
+
+SDL_Texture* Canvas::spriteTexture(const Sprite& sprite, int frame) {
+    std::vector<TexturePtr>& frames = spriteTextures_[sprite.id()];
+    frames.resize(static_cast<std::size_t>(sprite.frames()));
+    TexturePtr& texture = frames[static_cast<std::size_t>(sprite.wrapFrame(frame))];
+    if (texture) return texture.get();
+    const SurfacePtr image = sprite.frameImage(frame);
+    if (!image) return nullptr;
+    texture.reset(SDL_CreateTextureFromSurface(renderer_, image.get()));
+    // Sprites turn and scale: filtering keeps their edges smooth.
+    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture.get();
+}
+
+void Canvas::drawSprite(const Sprite& sprite, int frame, float x, float y, float xscale, float yscale,
+                        float angleDegCcw, Rgb tint, float alpha) {
+    if (!prepare()) return;
+    SDL_Texture* texture = spriteTexture(sprite, frame);
+    if (texture == nullptr) return;
+    const float w = static_cast<float>(sprite.width()) * std::abs(xscale);
+    const float h = static_cast<float>(sprite.height()) * std::abs(yscale);
+    // Mirroring flips the image inside its box, so the origin moves to the mirrored side.
+    const float ox = xscale < 0 ? static_cast<float>(sprite.width()) - sprite.originX() : sprite.originX();
+    const float oy = yscale < 0 ? static_cast<float>(sprite.height()) - sprite.originY() : sprite.originY();
+    const SDL_FPoint center{ox * std::abs(xscale), oy * std::abs(yscale)};
+    const SDL_FRect dest{x - viewX_ - center.x, y - viewY_ - center.y, w, h};
+    const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
+    // SDL turns clockwise on a y-down screen.
+    drawTexture(texture, dest, -angleDegCcw, &center, static_cast<SDL_RendererFlip>(flip), tint, alpha);
+}
+
+void Canvas::drawSpriteStretched(const Sprite& sprite, int frame, float x, float y, float width, float height,
+                                 Rgb tint, float alpha) {
+    if (!prepare()) return;
+    SDL_Texture* texture = spriteTexture(sprite, frame);
+    if (texture == nullptr) return;
+    const SDL_FRect dest{x - viewX_, y - viewY_, width, height};
+    drawTexture(texture, dest, 0.0, nullptr, SDL_FLIP_NONE, tint, alpha);
+}
+
+Font& Canvas::currentFont() {
+    if (state_.font != nullptr) return *state_.font;
+    if (!defaultFont_) defaultFont_ = Font::open(kDefaultFontFamily, kDefaultFontSize, false);
+    return *defaultFont_;
+}
+
+void Canvas::drawText(float x, float y, std::string_view text) {
+    drawnTexts_.push_back({std::string(text), x, y, state_.color});
+    if (!prepare()) return;
+    SDL_Texture* texture = textCache_.texture(renderer_, currentFont(), text);
+    if (texture == nullptr) return;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float shiftX = state_.halign == HAlign::Left     ? 0.0f
+                         : state_.halign == HAlign::Center ? w / 2.0f
+                                                           : w;
+    const float shiftY = state_.valign == VAlign::Top ? 0.0f : state_.valign == VAlign::Middle ? h / 2.0f : h;
+    // Whole pixels: glyphs are rasterised for the pixel grid and blur off it.
+    const SDL_FRect dest{std::round(x - viewX_ - shiftX), std::round(y - viewY_ - shiftY),
+                         static_cast<float>(w), static_cast<float>(h)};
+    drawTexture(texture, dest, 0.0, nullptr, SDL_FLIP_NONE, state_.color, state_.alpha);
+}
+
+void Canvas::drawLine(float x1, float y1, float x2, float y2, float width) {
+    const Point points[] = {{x1, y1}, {x2, y2}};
+    drawPolyline(points, false, width);
+}
+
+void Canvas::drawPolyline(std::span<const Point> points, bool closed, float width) {
+    if (points.size() < 2 || !prepare()) return;
+    const SDL_Color color = drawColor();
+    auto shifted = [this](Point p) { return Point{p.x - viewX_, p.y - viewY_}; };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        mesh_.addSegment(shifted(points[i]), shifted(points[i + 1]), width, color);
+    if (closed && points.size() > 2)
+        mesh_.addSegment(shifted(points.back()), shifted(points.front()), width, color);
+    submit();
+}
+
+Canvas::Box Canvas::box(float x1, float y1, float x2, float y2) const {
+    return {std::min(x1, x2) - viewX_, std::min(y1, y2) - viewY_, std::max(x1, x2) - viewX_,
+            std::max(y1, y2) - viewY_};
+}
+
+void Canvas::addOutline(const Box& b, SDL_Color color) {
+    // Four strips that do not overlap, so translucent corners are no darker than the sides.
+    mesh_.addRect({b.left, b.top}, {b.right, b.top + 1.0f}, color);
+    if (b.bottom - b.top > 1.0f) mesh_.addRect({b.left, b.bottom - 1.0f}, {b.right, b.bottom}, color);
+    if (b.bottom - b.top > 2.0f) {
+        mesh_.addRect({b.left, b.top + 1.0f}, {b.left + 1.0f, b.bottom - 1.0f}, color);
+        if (b.right - b.left > 1.0f)
+            mesh_.addRect({b.right - 1.0f, b.top + 1.0f}, {b.right, b.bottom - 1.0f}, color);
+    }
+}
+
+void Canvas::fillRect(float x1, float y1, float x2, float y2) {
+    if (!prepare()) return;
+    const Box b = box(x1, y1, x2, y2);
+    mesh_.addRect({b.left, b.top}, {b.right, b.bottom}, drawColor());
+    submit();
+}
+
+void Canvas::outlineRect(float x1, float y1, float x2, float y2) {
+    if (!prepare()) return;
+    addOutline(box(x1, y1, x2, y2), drawColor());
+    submit();
+}
+
+void Canvas::fillCircle(float x, float y, float radius) {
+    if (!prepare()) return;
+    mesh_.addDisc({x - viewX_, y - viewY_}, radius, drawColor());
+    submit();
+}
+
+void Canvas::drawBar(float x1, float y1, float x2, float y2, float amount, Rgb back, Rgb minColor,
+                     Rgb maxColor, bool showBack, bool showBorder) {
+    if (!prepare()) return;
+    const float fill = std::clamp(amount, 0.0f, 100.0f) / 100.0f;
+    const Box b = box(x1, y1, x2, y2);
+    if (showBack) mesh_.addRect({b.left, b.top}, {b.right, b.bottom}, withAlpha(back, state_.alpha));
+    if (fill > 0.0f)
+        mesh_.addRect({b.left, b.top}, {b.left + (b.right - b.left) * fill, b.bottom},
+                      withAlpha(mix(minColor, maxColor, fill), state_.alpha));
+    if (showBorder) addOutline(b, withAlpha(kBlack, state_.alpha));
+    submit();
+}
+
+// ---- read-back ----
+
+Pixels Canvas::read(SDL_Texture* texture) {
+    Pixels pixels;
+    if (!hasPixels() || texture == nullptr) return pixels;
+    SDL_QueryTexture(texture, nullptr, nullptr, &pixels.width, &pixels.height);
+    pixels.rgba.resize(static_cast<std::size_t>(pixels.width) * pixels.height * 4);
+    SDL_SetRenderTarget(renderer_, texture);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
+                             pixels.width * 4) != 0)
+        pixels.rgba.clear();
+    return pixels;
+}
+
+Pixels Canvas::readFrame() {
+    return read(frame_.get());
+}
+
+Pixels Canvas::readTarget(TargetId id) {
+    if (!targetExists(id)) return {};
+    return read(targets_.at(static_cast<std::int32_t>(id)).texture.get());
+}
+
+}  // namespace regolith::render

@@ -1,0 +1,166 @@
+#pragma once
+// The canvas: a stateful 2D context on SDL_Renderer. Every frame is drawn into a frame target of
+// the logical field's size; the display shows it letterboxed and screenshots read it back. Without
+// a renderer the canvas draws nothing but still records the texts, so that logic runs and tests can
+// see what would have been written on screen.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/blend.h"
+#include "engine/render/color.h"
+#include "engine/render/geometry.h"
+#include "engine/render/mesh.h"
+#include "engine/render/pixels.h"
+#include "engine/render/sdl_handles.h"
+#include "engine/render/text_cache.h"
+
+namespace regolith::render {
+
+class Font;
+class Sprite;
+
+// Names a render target for its whole life: an id stays known after the target is lost, until freed.
+enum class TargetId : std::int32_t {};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct DrawnText {
+    std::string text;
+    float x = 0.0f, y = 0.0f;
+    Rgb color;
+};
+
+struct CanvasState {
+    Rgb color = kWhite;
+    float alpha = 1.0f;
+    Font* font = nullptr;  // null: the canvas's default font
+    BlendPair blend = kBlendNormal;
+    std::optional<TargetId> target;  // empty: the frame
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    friend bool operator==(const CanvasState&, const CanvasState&) = default;
+};
+
+class Canvas {
+  public:
+    // `renderer` may be null for a canvas without pixels; otherwise it must outlive the canvas and
+    // support target textures.
+    explicit Canvas(SDL_Renderer* renderer);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    bool hasPixels() const { return renderer_ != nullptr; }
+
+    // ---- the frame ----
+    // Forgets the texts of the last frame and resets the state; drawing goes to the frame.
+    void beginFrame();
+    // Subtracted from every position drawn, on the frame and on targets alike.
+    void setViewOffset(float x, float y);
+    // Fills the current target, ignoring the blend pair.
+    void clear(Rgb color, float alpha);
+    const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }
+
+    // ---- state ----
+    // White, alpha 1, normal blend, the frame, the default font, text at its top-left.
+    void resetState();
+    const CanvasState& state() const { return state_; }
+    // Puts back a state taken with state(); a target lost since then falls back to the frame.
+    void restoreState(const CanvasState& state);
+    void setColor(Rgb color) { state_.color = color; }
+    void setAlpha(float alpha) { state_.alpha = alpha; }
+    void setFont(Font* font) { state_.font = font; }
+    void setBlend(BlendPair blend) { state_.blend = blend; }
+    void setTextAlign(HAlign h, VAlign v);
+    // False, and the target unchanged, when the target does not exist.
+    bool setTarget(TargetId id);
+    void resetTarget() { state_.target.reset(); }
+
+    // ---- render targets: RGBA, any size, transparent when made ----
+    TargetId createTarget(int width, int height);
+    bool targetExists(TargetId id) const;
+    // Makes a lost target again at its size, transparent (one that exists is left as it is); false
+    // for an id never made or already freed.
+    bool recreateTarget(TargetId id);
+    void freeTarget(TargetId id);
+    // Every target is lost, as after a device reset; the ids stay known.
+    void discardAllTargets();
+    void drawTarget(TargetId id, float x, float y, Rgb tint, float alpha);
+
+    // ---- drawing, in the current state ----
+    // The origin lands on (x, y); scale first (negative mirrors), then rotation about the origin.
+    void drawSprite(const Sprite& sprite, int frame, float x, float y, float xscale, float yscale,
+                    float angleDegCcw, Rgb tint, float alpha);
+    // Fills the box with top-left (x, y); the origin plays no part.
+    void drawSpriteStretched(const Sprite& sprite, int frame, float x, float y, float width, float height,
+                             Rgb tint, float alpha);
+    // In the current font, colour, alpha and alignment; recorded even without pixels.
+    void drawText(float x, float y, std::string_view text);
+    void drawLine(float x1, float y1, float x2, float y2, float width);
+    void drawPolyline(std::span<const Point> points, bool closed, float width = 1.0f);
+    // Rectangles span from the smaller to the larger corner coordinate.
+    void fillRect(float x1, float y1, float x2, float y2);
+    // One pixel wide, inside the rectangle.
+    void outlineRect(float x1, float y1, float x2, float y2);
+    void fillCircle(float x, float y, float radius);
+    // A gauge filled from the left by `amount` (0..100), its colour blended from `minColor` to
+    // `maxColor` by the fill, over an optional background and inside an optional black border.
+    void drawBar(float x1, float y1, float x2, float y2, float amount, Rgb back, Rgb minColor, Rgb maxColor,
+                 bool showBack, bool showBorder);
+
+    // ---- for the display and for tests ----
+    // Contents of every target are gone, the textures still valid.
+    void onTargetsReset() { discardAllTargets(); }
+    // Every texture is gone: targets are lost, sprites and texts upload again on their next draw.
+    void onDeviceReset();
+    SDL_Texture* frameTexture() const { return frame_.get(); }
+    Pixels readFrame();
+    Pixels readTarget(TargetId id);
+
+  private:
+    struct Box {
+        float left, top, right, bottom;
+    };
+    struct Target {
+        int width = 0, height = 0;
+        TexturePtr texture;  // null when lost (or when there are no pixels)
+        bool alive = false;
+    };
+
+    // Binds the current target and returns true when drawing can go ahead.
+    bool prepare();
+    SDL_Texture* currentTexture() const;
+    Pixels read(SDL_Texture* texture);
+    TexturePtr makeTargetTexture(int width, int height);
+    SDL_Texture* spriteTexture(const Sprite& sprite, int frame);
+    Font& currentFont();
+    SDL_Color drawColor() const;
+    // Corners in any order, moved by the view offset.
+    Box box(float x1, float y1, float x2, float y2) const;
+    void addOutline(const Box& box, SDL_Color color);
+    void submit();  // draws and empties mesh_
+    // The whole texture into `dest`, in the current blend pair.
+    void drawTexture(SDL_Texture* texture, const SDL_FRect& dest, double angleCw, const SDL_FPoint* center,
+                     SDL_RendererFlip flip, Rgb tint, float alpha);
+
+    SDL_Renderer* renderer_;
+    TexturePtr frame_;
+    CanvasState state_;
+    float viewX_ = 0.0f, viewY_ = 0.0f;
+    std::vector<DrawnText> drawnTexts_;
+    std::unordered_map<std::int32_t, Target> targets_;
+    std::int32_t lastTargetId_ = 0;
+    std::unordered_map<std::uint64_t, std::vector<TexturePtr>> spriteTextures_;  // by sprite id, frame
+    TextCache textCache_{256};
+    std::unique_ptr<Font> defaultFont_;  // opened on first use
+    Mesh mesh_;                          // kept between shapes to spare allocations
+};
+
+}  // namespace regolith::render

@@ -1,0 +1,35 @@
+#pragma once
+// Triangles for the canvas's shapes, drawn in one call each. Triangles that share an edge share no
+// pixels along it, so a translucent disc or rectangle is evenly translucent.
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/geometry.h"
+
+namespace regolith::render {
+
+class Mesh {
+  public:
+    // A quad of `width` centred on the segment a-b; nothing for a zero-length segment.
+    void addSegment(Point a, Point b, float width, SDL_Color color);
+    void addRect(Point topLeft, Point bottomRight, SDL_Color color);
+    void addDisc(Point centre, float radius, SDL_Color color);
+
+    bool empty() const { return indices_.empty(); }
+    void clear();
+    const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
+    const std::vector<int>& indices() const { return indices_; }
+
+  private:
+    void addQuad(Point p0, Point p1, Point p2, Point p3, SDL_Color color);  // corners in order
+    int addVertex(Point p, SDL_Color color);
+
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+// Enough segments that a disc's rim deviates from the circle by well under a pixel.
+int discSegments(float radius);
+
+}  // namespace regolith::render
