@@ -1,0 +1,26 @@
+#pragma once
+// obj_water5: the molecule of every molecular gas, a small rigid ball. Its animation frame is a
+// state that controllers set, so it never animates on its own.
+#include "engine/runtime/entity.h"
+
+namespace regolith::gases {
+
+// What a molecule's animation frame shows.
+enum MoleculeFrame : int {
+    kFrameSlow = 0,  // also cold
+    kFrameFast = 1,  // also hot
+    kFrameMarkedSlow = 2,
+    kFrameMarkedFast = 3,
+    kFrameWarm = 4,
+};
+
+class Molecule : public runtime::Entity {
+  public:
+    void onCreate() override;
+};
+
+// The length of a body's velocity, in pixels per frame, and its square.
+double speedOf(const runtime::Entity& entity);
+double squaredSpeedOf(const runtime::Entity& entity);
+
+}  // namespace regolith::gases

@@ -1,0 +1,33 @@
+#include "gases/readouts.h"
+
+#include <string>
+
+#include "core/number_text.h"
+#include "engine/render/canvas.h"
+
+namespace regolith::gases {
+
+Readouts::Readouts(runtime::Game& game) : game_(game) {}
+
+void Readouts::value(std::string_view label, double number, render::Rgb colour) {
+    text(std::string(label) + core::numberToText(number), colour);
+}
+
+void Readouts::rounded(std::string_view label, double number, render::Rgb colour) {
+    value(label, core::roundHalfAway(number), colour);
+}
+
+float Readouts::text(std::string_view text, render::Rgb colour) {
+    textAt(kLeft, y_, text, colour);
+    const float lineY = y_;
+    y_ += kLineHeight;
+    return lineY;
+}
+
+void Readouts::textAt(float x, float y, std::string_view text, render::Rgb colour) {
+    render::Canvas& canvas = game_.canvas();
+    canvas.setColor(colour);
+    canvas.drawText(x, y, text);
+}
+
+}  // namespace regolith::gases

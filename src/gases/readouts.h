@@ -1,0 +1,37 @@
+#pragma once
+// The lab readouts: a column of texts near the top left, each a fixed label followed by a number
+// as the game spells numbers, in the canvas's current font.
+#include <string_view>
+
+#include "engine/render/color.h"
+#include "engine/runtime/game.h"
+
+namespace regolith::gases {
+
+inline constexpr render::Rgb kReadoutRed{255, 0, 0};
+inline constexpr render::Rgb kReadoutYellow{255, 255, 0};
+inline constexpr render::Rgb kReadoutOrange{255, 160, 64};
+inline constexpr render::Rgb kReadoutDarkGreen{0, 128, 0};
+
+class Readouts {
+  public:
+    static constexpr float kLeft = 10.0f;
+    static constexpr float kTop = 10.0f;
+    static constexpr float kLineHeight = 16.0f;
+
+    explicit Readouts(runtime::Game& game);
+
+    void value(std::string_view label, double number, render::Rgb colour);
+    // Rounded to a whole number, exact halves away from zero.
+    void rounded(std::string_view label, double number, render::Rgb colour);
+    // Draws the text on the current line and returns the line's y, then moves down a line.
+    float text(std::string_view text, render::Rgb colour);
+    // A text beside the column, at a place of its own.
+    void textAt(float x, float y, std::string_view text, render::Rgb colour);
+
+  private:
+    runtime::Game& game_;
+    float y_ = kTop;
+};
+
+}  // namespace regolith::gases
