@@ -1,0 +1,116 @@
+// Step time of the particle fluid in the two heaviest kinds of scene: a big block of water falling
+// into a box and settling, and a viscous, colour-mixing liquid pouring down a slope. Each run plays
+// the whole scene and reports the median and 90th percentile of the fluid's own step time.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/fluid/particle_system.h"
+
+namespace {
+
+using regolith::fluid::FieldSettings;
+using regolith::fluid::ParticleDef;
+using regolith::fluid::ParticleSystem;
+using regolith::physics::toMetres;
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+void addBox(b2Body& body, float centreX, float centreY, float halfWidth, float halfHeight,
+            float angleDeg = 0.0f) {
+    b2PolygonShape box;
+    box.SetAsBox(toMetres(halfWidth), toMetres(halfHeight), {toMetres(centreX), toMetres(centreY)},
+                 regolith::physics::toRadians(angleDeg));
+    body.CreateFixture(&box, 0.0f);
+}
+
+struct Scene {
+    std::unique_ptr<b2World> world = std::make_unique<b2World>(b2Vec2(0.0f, 10.0f));
+    std::unique_ptr<ParticleSystem> fluid = std::make_unique<ParticleSystem>(*world, 60.0f);
+    b2Body* ground = nullptr;
+
+    Scene(float radius, float gravityScale, float density) {
+        FieldSettings field;
+        field.radius = radius;
+        field.maxCount = 100000;
+        field.gravityScale = gravityScale;
+        field.density = density;
+        fluid->setField(field);
+        b2BodyDef def;
+        ground = world->CreateBody(&def);
+    }
+
+    // Plays the scene and times each fluid step after the Box2D one, as the game runs them.
+    void play(benchmark::State& state, int frames) {
+        std::vector<double> ms;
+        ms.reserve(frames);
+        for (int frame = 0; frame < frames; ++frame) {
+            world->Step(kFrame, 8, 3);
+            const auto start = std::chrono::steady_clock::now();
+            fluid->step(kFrame);
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(ms.begin(), ms.end());
+        state.counters["median_ms"] = ms[ms.size() / 2];
+        state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+        state.counters["particles"] = fluid->count();
+    }
+};
+
+// 4000 particles of radius 8 made as a grid 16 px across and 8 down, falling into a box.
+void BM_BlockSettlingInBox(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene scene(8.0f, 0.5f, 0.1f);
+        addBox(*scene.ground, 490.0f, 760.0f, 430.0f, 20.0f);
+        addBox(*scene.ground, 40.0f, 400.0f, 20.0f, 380.0f);
+        addBox(*scene.ground, 940.0f, 400.0f, 20.0f, 380.0f);
+        for (int row = 0; row < 80; ++row) {
+            for (int column = 0; column < 50; ++column) {
+                ParticleDef def;
+                def.x = 100.0f + 16.0f * static_cast<float>(column);
+                def.y = 50.0f + 8.0f * static_cast<float>(row);
+                scene.fluid->createParticle(def);
+            }
+        }
+        state.ResumeTiming();
+        scene.play(state, 600);
+    }
+}
+BENCHMARK(BM_BlockSettlingInBox)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 2000 viscous, colour-mixing particles dropped onto a slope, running down it into a basin.
+void BM_ViscousPourOverSlope(benchmark::State& state) {
+    using regolith::fluid::kColorMixing;
+    using regolith::fluid::kViscous;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene scene(8.0f, 0.5f, 0.1f);
+        addBox(*scene.ground, 420.0f, 420.0f, 330.0f, 12.0f, 20.0f);
+        addBox(*scene.ground, 512.0f, 760.0f, 500.0f, 20.0f);
+        addBox(*scene.ground, 10.0f, 400.0f, 20.0f, 380.0f);
+        addBox(*scene.ground, 1014.0f, 400.0f, 20.0f, 380.0f);
+        for (int row = 0; row < 40; ++row) {
+            for (int column = 0; column < 50; ++column) {
+                ParticleDef def;
+                def.x = 150.0f + 8.0f * static_cast<float>(column);
+                def.y = -120.0f + 8.0f * static_cast<float>(row);
+                def.flags = kViscous | kColorMixing;
+                def.color =
+                    column < 25 ? regolith::fluid::Rgb{255, 60, 60} : regolith::fluid::Rgb{60, 60, 255};
+                scene.fluid->createParticle(def);
+            }
+        }
+        state.ResumeTiming();
+        scene.play(state, 600);
+    }
+}
+BENCHMARK(BM_ViscousPourOverSlope)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

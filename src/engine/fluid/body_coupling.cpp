@@ -1,0 +1,261 @@
+#include "engine/fluid/body_coupling.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/fluid/particle_types.h"
+#include "engine/fluid/surface_contact.h"
+
+namespace regolith::fluid {
+
+namespace {
+
+// Liquids slide along walls; only a share of the fixture's friction reaches them, enough to calm a
+// film on a slope and a slosh in a tank without gluing either there. Powder and viscous liquids
+// take the whole of it.
+constexpr float kLiquidFrictionShare = 0.5f;
+// How far beyond its clearance a surface still gives a particle a plane, in spacings: the most the
+// pressure iterations of one step can move it.
+constexpr float kPlaneReach = 1.0f;
+// A particle lines a body, and presses on it, when its centre is within this many spacings beyond
+// its clearance.
+constexpr float kLiningReach = 0.5f;
+// Share of the relative velocity a lining particle and its body lose to each other per step.
+constexpr float kLiningDrag = 0.1f;
+constexpr float kNoPlane = -b2_maxFloat;
+constexpr int kPlanesPerParticle = 2;
+constexpr float kNoTop = b2_maxFloat;
+
+class FixtureCollector final : public b2QueryCallback {
+  public:
+    explicit FixtureCollector(std::vector<b2Fixture*>& out) : out_(out) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        // Sensors, and fixtures whose filter meets nothing (hidden pins), leave the liquid alone too.
+        if (!fixture->IsSensor() && fixture->GetFilterData().maskBits != 0) out_.push_back(fixture);
+        return true;
+    }
+
+  private:
+    std::vector<b2Fixture*>& out_;
+};
+
+// Where the body stood before the Box2D step that came just before this one: its centre and angle
+// moved on with its new velocities.
+b2Transform transformBefore(const b2Body& body, float dt) {
+    const b2Rot rotation(body.GetAngle() - dt * body.GetAngularVelocity());
+    const b2Vec2 centre = body.GetWorldCenter() - dt * body.GetLinearVelocity();
+    return {centre - b2Mul(rotation, body.GetLocalCenter()), rotation};
+}
+
+BodyCoupling::BodyResponse responseOf(b2Fixture* fixture) {
+    b2Body* body = fixture->GetBody();
+    BodyCoupling::BodyResponse r{body, body->GetType() == b2_dynamicBody && body->GetMass() > 0.0f, 0.0f,
+                                 0.0f, fixture->GetFriction()};
+    if (r.dynamic) {
+        const float mass = body->GetMass();
+        const float centralInertia =
+            body->GetInertia() - mass * b2Dot(body->GetLocalCenter(), body->GetLocalCenter());
+        r.inverseMass = 1.0f / mass;
+        r.inverseInertia = centralInertia > 0.0f ? 1.0f / centralInertia : 0.0f;
+    }
+    return r;
+}
+
+// Of a push along n at point, the share the particle takes: all of it against a static or kinematic
+// body, by inverse mass (the body's seen through its lever arm) against a dynamic one.
+float particleShare(const BodyCoupling::BodyResponse& body, b2Vec2 point, b2Vec2 n, const SolverParams& p) {
+    if (!body.dynamic) return 1.0f;
+    const float inverseParticleMass = 1.0f / p.particleMass;
+    const float arm = b2Cross(point - body.body->GetWorldCenter(), n);
+    const float inverseBodyMass = body.inverseMass + body.inverseInertia * arm * arm;
+    return inverseParticleMass / (inverseParticleMass + inverseBodyMass);
+}
+
+void respond(const BodyCoupling::BodyResponse& body, const SurfaceContact& contact, float depth, float share,
+             b2Vec2 point, WorkSet& w, int k, float dt, const SolverParams& p) {
+    const b2Vec2 from(w.x0[k], w.y0[k]);
+    const b2Vec2 to(w.x[k], w.y[k]);
+    const b2Vec2 n = contact.normal;
+    const float forced = std::min(contact.forced, depth);
+    const float push = forced + share * (depth - forced);
+    b2Vec2 moved = to + push * n;
+
+    // Coulomb friction against the surface's own motion, bounded by how hard the particle was pushed.
+    const b2Vec2 relative = (1.0f / dt) * (moved - from) - body.body->GetLinearVelocityFromWorldPoint(point);
+    const b2Vec2 slip = relative - b2Dot(relative, n) * n;
+    const float slipSpeed = slip.Length();
+    if (slipSpeed > 0.0f) {
+        const float friction =
+            ((w.flags[k] & (kPowder | kViscous)) ? 1.0f : kLiquidFrictionShare) * body.friction;
+        const float grip = std::min(slipSpeed, friction * push / dt);
+        moved -= (share * grip * dt / slipSpeed) * slip;
+    }
+    if (body.dynamic) body.body->ApplyLinearImpulse((-p.particleMass / dt) * (moved - to), point, true);
+    w.x[k] = moved.x;
+    w.y[k] = moved.y;
+}
+
+// A particle lining a dynamic body drags on it, and it on the particle: part of their relative
+// velocity goes, shared by mass, so a body moving through the liquid slows and bobbing dies out.
+void drag(const BodyCoupling::BodyResponse& body, float share, b2Vec2 point, WorkSet& w, int k, float dt,
+          const SolverParams& p) {
+    const b2Vec2 velocity((w.x[k] - w.x0[k]) / dt, (w.y[k] - w.y0[k]) / dt);
+    const b2Vec2 change =
+        (kLiningDrag * share) * (velocity - body.body->GetLinearVelocityFromWorldPoint(point));
+    w.x[k] -= change.x * dt;
+    w.y[k] -= change.y * dt;
+    body.body->ApplyLinearImpulse(p.particleMass * change, point, true);
+}
+
+}  // namespace
+
+BodyCoupling::BodyCoupling() {
+    fixtures_.reserve(1024);
+    columnTop_.reserve(4096);
+}
+
+void BodyCoupling::reserve(int particles) {
+    planes_.reserve(kPlanesPerParticle * particles);
+}
+
+void BodyCoupling::findSurfaceTops(const NeighbourGrid& grid, const WorkSet& w) {
+    columnTop_.assign(grid.columns(), kNoTop);
+    for (int k = 0; k < w.size; ++k) {
+        float& top = columnTop_[grid.columnAt(w.x[k])];
+        top = std::min(top, w.y[k]);
+    }
+}
+
+// The free surface beside a fixture, found in the nearest grid columns on either side of it that hold
+// liquid, and taken as a straight line between the two sides. Falls to one side when only one holds
+// any, and to none when the fixture stands in no liquid.
+BodyCoupling::Surface BodyCoupling::surfaceBeside(const NeighbourGrid& grid, const b2AABB& box,
+                                                  float x) const {
+    const int columns = static_cast<int>(columnTop_.size());
+    int left = grid.columnAt(box.lowerBound.x) - 1, right = grid.columnAt(box.upperBound.x) + 1;
+    while (left >= 0 && columnTop_[left] == kNoTop) --left;
+    while (right < columns && columnTop_[right] == kNoTop) ++right;
+    const bool hasLeft = left >= 0, hasRight = right < columns;
+    if (!hasLeft && !hasRight) return {0.0f, false};
+    if (!hasLeft) return {columnTop_[right], true};
+    if (!hasRight) return {columnTop_[left], true};
+    const float t = std::clamp(
+        (x - box.lowerBound.x) / std::max(box.upperBound.x - box.lowerBound.x, b2_epsilon), 0.0f, 1.0f);
+    return {columnTop_[left] + t * (columnTop_[right] - columnTop_[left]), true};
+}
+
+void BodyCoupling::collide(b2World& world, const NeighbourGrid& grid, WorkSet& w, const SolverParams& p,
+                           b2Vec2 gravity, float dt) {
+    planes_.assign(kPlanesPerParticle * w.size, Plane{0.0f, 0.0f, 0.0f, kNoPlane, 1.0f});
+    if (w.size == 0) return;
+    Sweep sweep{};
+    sweep.clearance = p.wallDistance;
+    sweep.planeMargin = kPlaneReach * p.spacing;
+    sweep.reach = sweep.clearance + sweep.planeMargin;
+    // Hydrostatic pressure per metre of depth, over the length of outline one particle lines. Depth
+    // is measured down the screen, as rooms' gravity points.
+    sweep.pressurePerDepth = p.liquidDensity * gravity.y * p.spacing;
+    sweep.dt = dt;
+    // How far any particle's path strays from the point the grid filed it under.
+    b2AABB bounds{{b2_maxFloat, b2_maxFloat}, {-b2_maxFloat, -b2_maxFloat}};
+    for (int k = 0; k < w.size; ++k) {
+        bounds.lowerBound = b2Min(bounds.lowerBound, b2Min(b2Vec2(w.x[k], w.y[k]), b2Vec2(w.x0[k], w.y0[k])));
+        bounds.upperBound = b2Max(bounds.upperBound, b2Max(b2Vec2(w.x[k], w.y[k]), b2Vec2(w.x0[k], w.y0[k])));
+        sweep.drift = std::max({sweep.drift, std::abs(w.x[k] - w.sx[k]), std::abs(w.y[k] - w.sy[k]),
+                                std::abs(w.x0[k] - w.sx[k]), std::abs(w.y0[k] - w.sy[k])});
+    }
+    const b2Vec2 margin(sweep.reach, sweep.reach);
+    bounds.lowerBound -= margin;
+    bounds.upperBound += margin;
+
+    fixtures_.clear();
+    FixtureCollector collector(fixtures_);
+    world.QueryAABB(&collector, bounds);
+    // The broad phase reports a chain once per overlapping link.
+    std::sort(fixtures_.begin(), fixtures_.end());
+    fixtures_.erase(std::unique(fixtures_.begin(), fixtures_.end()), fixtures_.end());
+    findSurfaceTops(grid, w);
+
+    for (b2Fixture* fixture : fixtures_) {
+        const BodyResponse body = responseOf(fixture);
+        const b2Transform before = transformBefore(*body.body, dt);
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            if (b2TestOverlap(fixture->GetAABB(child), bounds)) {
+                collideChild(*fixture, child, body, before, grid, w, p, sweep);
+            }
+        }
+    }
+}
+
+void BodyCoupling::collideChild(const b2Fixture& fixture, int child, const BodyResponse& body,
+                                const b2Transform& before, const NeighbourGrid& grid, WorkSet& w,
+                                const SolverParams& p, const Sweep& sweep) {
+    const b2Shape& shape = *fixture.GetShape();
+    const b2Transform& xf = body.body->GetTransform();
+    const b2AABB& box = fixture.GetAABB(child);
+    const b2Vec2 low = box.lowerBound - b2Vec2(sweep.reach, sweep.reach);
+    const b2Vec2 high = box.upperBound + b2Vec2(sweep.reach, sweep.reach);
+    const int firstColumn = grid.columnAt(low.x - sweep.drift),
+              lastColumn = grid.columnAt(high.x + sweep.drift);
+    const int lastRow = grid.rowAt(high.y + sweep.drift);
+    for (int row = grid.rowAt(low.y - sweep.drift); row <= lastRow; ++row) {
+        const int end = grid.runEnd(row, lastColumn);
+        for (int k = grid.runBegin(row, firstColumn); k < end; ++k) {
+            if (std::max(w.x[k], w.x0[k]) < low.x || std::min(w.x[k], w.x0[k]) > high.x ||
+                std::max(w.y[k], w.y0[k]) < low.y || std::min(w.y[k], w.y0[k]) > high.y) {
+                continue;
+            }
+            SurfaceContact contact{};
+            if (!touchSurface(shape, child, before, xf, {w.x0[k], w.y0[k]}, {w.x[k], w.y[k]}, sweep.reach,
+                              contact)) {
+                continue;
+            }
+            const float depth = contact.depth - sweep.planeMargin;  // beyond the real clearance
+            const b2Vec2 n = contact.normal;
+            const b2Vec2 to(w.x[k], w.y[k]);
+            const b2Vec2 point = to + (contact.depth - sweep.reach) * n;
+            const float share = particleShare(body, point, n, p);
+            if (depth > 0.0f) respond(body, contact, depth, share, point, w, k, sweep.dt, p);
+            if (body.dynamic && depth > -kLiningReach * p.spacing) {
+                press(body, grid, box, point, n, sweep);
+                drag(body, share, point, w, k, sweep.dt, p);
+            }
+            keepNearest(k, {n.x, n.y, b2Dot(n, to) + depth, depth, share});
+        }
+    }
+}
+
+void BodyCoupling::press(const BodyResponse& body, const NeighbourGrid& grid, const b2AABB& box, b2Vec2 point,
+                         b2Vec2 n, const Sweep& sweep) const {
+    if (sweep.pressurePerDepth <= 0.0f) return;
+    const Surface surface = surfaceBeside(grid, box, point.x);
+    const float below = point.y - surface.level;
+    if (surface.wet && below > 0.0f) {
+        body.body->ApplyLinearImpulse((-sweep.pressurePerDepth * below * sweep.dt) * n, point, true);
+    }
+}
+
+// The two nearest surfaces: a particle in a corner is held by both walls.
+void BodyCoupling::keepNearest(int k, const Plane& plane) {
+    Plane* nearest = &planes_[kPlanesPerParticle * k];
+    if (plane.gap > nearest[0].gap) {
+        nearest[1] = nearest[0];
+        nearest[0] = plane;
+    } else if (plane.gap > nearest[1].gap) {
+        nearest[1] = plane;
+    }
+}
+
+void BodyCoupling::holdToPlanes(WorkSet& w) const {
+    for (int e = 0; e < kPlanesPerParticle * w.size; ++e) {
+        const Plane& plane = planes_[e];
+        if (plane.gap == kNoPlane) continue;
+        const int k = e / kPlanesPerParticle;
+        const float inside = plane.offset - (plane.nx * w.x[k] + plane.ny * w.y[k]);
+        if (inside <= 0.0f) continue;
+        w.x[k] += plane.share * inside * plane.nx;
+        w.y[k] += plane.share * inside * plane.ny;
+    }
+}
+
+}  // namespace regolith::fluid

@@ -1,0 +1,122 @@
+#include "engine/fluid/fluid_solver.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace regolith::fluid {
+
+void FluidSolver::reserve(int slots) {
+    if (slots <= reserved_) return;
+    reserved_ = std::max(slots, 2 * reserved_);
+    work_.reserve(reserved_);
+    grid_.reserve(reserved_);
+    pairs_.reserve(reserved_);
+    pressure_.reserve(pairs_.capacity());
+    bodies_.reserve(reserved_);
+    predictedX_.reserve(reserved_);
+    predictedY_.reserve(reserved_);
+    slotToWork_.reserve(reserved_);
+}
+
+void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach) {
+    const auto live = store.liveSlots();
+    const int n = static_cast<int>(live.size());
+    predictedX_.resize(n);
+    predictedY_.resize(n);
+    for (int k = 0; k < n; ++k) {
+        const int slot = live[k];
+        predictedX_[k] = store.x[slot] + (store.vx[slot] + gravity.x * dt) * dt;
+        predictedY_[k] = store.y[slot] + (store.vy[slot] + gravity.y * dt) * dt;
+    }
+    // Sorting by where particles are headed finds the pairs that will meet during this step.
+    grid_.build(predictedX_, predictedY_, reach / kCellsPerReach);
+    work_.resize(n);
+    slotToWork_.assign(store.slotCount(), -1);
+    const auto order = grid_.order();
+    for (int s = 0; s < n; ++s) {
+        const int k = order[s], slot = live[k];
+        work_.x0[s] = store.x[slot];
+        work_.y0[s] = store.y[slot];
+        work_.vx[s] = store.vx[slot] + gravity.x * dt;
+        work_.vy[s] = store.vy[slot] + gravity.y * dt;
+        work_.sx[s] = predictedX_[k];
+        work_.sy[s] = predictedY_[k];
+        work_.flags[s] = store.flags[slot];
+        work_.group[s] = store.group[slot];
+        work_.slot[s] = slot;
+        slotToWork_[slot] = s;
+    }
+}
+
+void FluidSolver::scatter(ParticleStore& store, const SolverParams& p, float dt) {
+    const float inverseDt = 1.0f / dt;
+    for (int s = 0; s < work_.size; ++s) {
+        float vx = (work_.x[s] - work_.x0[s]) * inverseDt;
+        float vy = (work_.y[s] - work_.y0[s]) * inverseDt;
+        const float speed = std::sqrt(vx * vx + vy * vy);
+        if (speed > p.maxSpeed) {
+            vx *= p.maxSpeed / speed;
+            vy *= p.maxSpeed / speed;
+        }
+        const int slot = work_.slot[s];
+        store.x[slot] = work_.x[s];
+        store.y[slot] = work_.y[s];
+        store.vx[slot] = vx;
+        store.vy[slot] = vy;
+    }
+}
+
+// Pressure may turn a particle and slow it, but speeds it up only as much as a liquid's own weight
+// could: by a few gravities' worth per step, or to maxPushSpeed from rest. A particle that pressure
+// alone would launch faster was sitting on stored energy, such as the overlap of a freshly spawned
+// grid, and releasing that as speed would blow the liquid apart. The excess still moves the
+// particle, but counts as if it had started the step there.
+void FluidSolver::limitPushSpeed(const SolverParams& p, float gravity, float dt) {
+    const float gain = p.pushGravities * gravity * dt;
+    for (int s = 0; s < work_.size; ++s) {
+        const float dx = work_.x[s] - work_.x0[s], dy = work_.y[s] - work_.y0[s];
+        const float travel = std::sqrt(dx * dx + dy * dy);
+        const float limit = std::max(work_.freeSpeed[s] + gain, p.maxPushSpeed) * dt;
+        if (travel <= limit) continue;
+        const float unspent = 1.0f - limit / travel;
+        work_.x0[s] += unspent * dx;
+        work_.y0[s] += unspent * dy;
+    }
+}
+
+void FluidSolver::step(b2World& world, ParticleStore& store, GroupSet& groups, const SolverParams& p,
+                       b2Vec2 gravity, float dt) {
+    const b2Vec2 worldGravity = world.GetGravity();
+    gather(store, gravity, dt, p.reach);
+    pairs_.find(grid_, work_, p.reach, groups.rigidFlags());
+    const auto pairs = pairs_.pairs();
+
+    exchangeVelocity(pairs, work_, p, dt);
+    for (int s = 0; s < work_.size; ++s) {
+        work_.x[s] = work_.x0[s] + work_.vx[s] * dt;
+        work_.y[s] = work_.y0[s] + work_.vy[s] * dt;
+    }
+
+    groups.pullSprings(work_, slotToWork_);
+    bodies_.collide(world, grid_, work_, p, worldGravity, dt);
+    for (int s = 0; s < work_.size; ++s) {
+        work_.freeSpeed[s] = std::hypot(work_.x[s] - work_.x0[s], work_.y[s] - work_.y0[s]) / dt;
+    }
+    pressure_.measure(pairs, work_, p);
+    for (int i = 0; i < p.pressureIterations; ++i) {
+        if (i > 0) pressure_.remeasure(pairs, work_, p);
+        pressure_.push(pairs, work_, p);
+        bodies_.holdToPlanes(work_);
+    }
+    repelContacts(pairs, work_, p);
+    limitPushSpeed(p, gravity.Length(), dt);
+    groups.matchShapes(work_, slotToWork_, false);
+    bodies_.holdToPlanes(work_);
+    // The holds may have bent a rigid group; put it straight again.
+    groups.matchShapes(work_, slotToWork_, true);
+
+    mixColours(pairs, work_, p.reach, p.colourMixing, store.red, store.green, store.blue);
+    scatter(store, p, dt);
+}
+
+}  // namespace regolith::fluid

@@ -1,0 +1,38 @@
+#pragma once
+// The liquid's pressure as a position constraint (position-based fluids, Macklin and Müller 2013):
+// no particle's kernel density may exceed the rest density. measure() finds the densities and, for
+// each particle, the multiplier that would bring it back to rest; push() moves every pair apart by
+// the sum of both multipliers. The constraint only pushes, so a free surface does not pull itself
+// into clumps.
+//
+// Pair geometry is measured once per step. Between iterations the particles move by a fraction of
+// a spacing, so remeasure() updates the densities to first order from how far each pair's distance
+// changed, without a square root or a kernel per pair.
+#include <span>
+#include <vector>
+
+#include "engine/fluid/particle_pairs.h"
+#include "engine/fluid/solver_params.h"
+#include "engine/fluid/work_set.h"
+
+namespace regolith::fluid {
+
+class PressureSolver {
+  public:
+    void reserve(int pairs) { geometry_.reserve(pairs); }
+    void measure(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p);
+    void push(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p) const;
+    void remeasure(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p) const;
+
+  private:
+    struct PairGeometry {
+        float ux, uy;        // unit vector from i to j
+        float slope;         // of the pressure kernel, over reach and rest density; 0 when out of reach
+        float densitySlope;  // of the density kernel per metre, for the first-order updates
+    };
+    void updateMultipliers(WorkSet& work, const SolverParams& p) const;
+
+    std::vector<PairGeometry> geometry_;
+};
+
+}  // namespace regolith::fluid

@@ -1,0 +1,35 @@
+#pragma once
+// A uniform grid over the particles' bounding box, rebuilt every step. Particles are counting-sorted
+// by cell, row-major, so the cells of one grid row are one contiguous run of sorted indices: a 3 × 3
+// neighbourhood is three runs.
+#include <span>
+#include <vector>
+
+namespace regolith::fluid {
+
+class NeighbourGrid {
+  public:
+    // Sorts n points into cells no smaller than minCell; order() then maps sorted index -> input index.
+    void build(std::span<const float> x, std::span<const float> y, float minCell);
+    void reserve(int n);
+
+    std::span<const int> order() const { return {order_.data(), order_.size()}; }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    int cellOf(int sorted) const { return sortedCell_[sorted]; }
+    int columnAt(float x) const;
+    int rowAt(float y) const;
+    // Sorted indices of the cells [firstColumn, lastColumn] of one row, as [begin, end).
+    int runBegin(int row, int firstColumn) const { return cellStart_[row * columns_ + firstColumn]; }
+    int runEnd(int row, int lastColumn) const { return cellStart_[row * columns_ + lastColumn + 1]; }
+
+  private:
+    float originX_ = 0.0f, originY_ = 0.0f, inverseCell_ = 1.0f;
+    int columns_ = 1, rows_ = 1;
+    std::vector<int> inputCell_;
+    std::vector<int> sortedCell_;
+    std::vector<int> cellStart_;
+    std::vector<int> order_;
+};
+
+}  // namespace regolith::fluid

@@ -1,0 +1,50 @@
+#pragma once
+// Every particle made during the visit, one slot per particle, kept as parallel arrays. A slot is
+// never reused, so a particle's id (its slot) stays valid for the whole visit. Positions are in
+// metres and velocities in metres per second, Box2D's units.
+#include <span>
+#include <vector>
+
+#include "engine/fluid/particle_types.h"
+
+namespace regolith::fluid {
+
+inline constexpr int kNoGroup = -1;
+
+class ParticleStore {
+  public:
+    struct NewParticle {
+        float x, y, vx, vy;
+        unsigned flags;
+        Rgb colour;
+        float alpha;
+        int category;
+        int group;
+    };
+
+    int add(const NewParticle& p);
+    void kill(int slot);
+    bool alive(int slot) const { return slot >= 0 && slot < slotCount() && alive_[slot] != 0; }
+    int slotCount() const { return static_cast<int>(x.size()); }
+    int liveCount() const { return liveCount_; }
+
+    // Slots in creation order; destroyed ones stay listed (dead) until the next compact().
+    std::span<const int> liveSlots() const { return live_; }
+    void compact();
+
+    Rgb colour(int slot) const;
+
+    std::vector<float> x, y, vx, vy;
+    std::vector<unsigned> flags;
+    std::vector<float> red, green, blue;  // 0..255, kept fractional so that colour mixing can creep
+    std::vector<float> alpha;
+    std::vector<int> category;
+    std::vector<int> group;
+
+  private:
+    std::vector<unsigned char> alive_;
+    std::vector<int> live_;
+    int liveCount_ = 0;
+};
+
+}  // namespace regolith::fluid

@@ -1,0 +1,36 @@
+#pragma once
+// The solver's working numbers for one field, in metres and per-step fractions. The liquid itself is
+// scale-free: every length is a multiple of the particle spacing, so a field of radius 4 behaves like
+// one of radius 16 seen from closer. Density only changes what the liquid trades with bodies, and
+// damping how quickly colliding particles lose their approach speed.
+#include "engine/fluid/particle_types.h"
+
+namespace regolith::fluid {
+
+struct SolverParams {
+    float radius;         // metres
+    float spacing;        // rest distance between neighbours, the group lattice pitch (1.5 × radius)
+    float reach;          // interaction radius h
+    float wallDistance;   // how close a particle's centre comes to a surface
+    float liquidDensity;  // kg/m², the field density: what the liquid weighs per area for buoyancy
+    float particleMass;   // kg, as it pushes bodies: the liquid pushes like a body of the field density
+    float restDensity;    // kernel sum (self included) of a particle in a settled pool
+    int pressureIterations;
+    float inverseStiffness;          // density multiplier per unit of excess density
+    float approachDamping;           // fraction of their approach speed two neighbours lose per step
+    float approachDampingQuadratic;  // extra loss for fast approaches, per reach-per-step of speed
+    float liquidShare;               // fraction of relative velocity liquid neighbours share per step
+    float viscousShare;              // the same for viscous liquids
+    float liquidCore;                // closest two liquid particles come, in spacings
+    float powderFriction;            // Coulomb coefficient between grains
+    float colourMixing;              // fraction of the colour difference touching mixers share per step
+    float springStiffness;           // fraction of a spring's stretch undone per step, at strength 1
+    float elasticStiffness;          // fraction of the way back to shape per step, at strength 1
+    float maxPushSpeed;              // m/s; the most speed pressure alone may give a particle at rest
+    float pushGravities;             // and the most it may add per second, in the field's gravities
+    float maxSpeed;                  // m/s; a guard against runaway, far above anything the scenes use
+};
+
+SolverParams deriveParams(const FieldSettings& field, float dt);
+
+}  // namespace regolith::fluid
