@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/marks.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/game_state.h"
 
@@ -19,8 +20,20 @@ struct Globals : runtime::GameState {
     // drawn shapes
     std::int64_t fixture_100 = 0;  // id of the drawing controller, 0 for none
     int fixture_done = 0;          // the drawn shape has been started
-    double pair_angle = 0;         // angle (radians) of the last strip built
-    std::int32_t fixture_bind = -1, fixture_bind1 = -1, fixture_bind2 = -1, fixture_bind3 = -1, fixture_bind4 = -1;
+    // Pins of the drawn shape by point number: slot k holds the pin of the k-th point, 0 for none.
+    std::array<std::int64_t, 101> inst_id{};
+    int max_cnt = 0;              // points placed
+    int disable_draw = 0;         // the drawing controller draws nothing
+    int disable_phy_fixture = 0;  // a segment met an obstacle: the shape can no longer start
+    // What the crossing test met on the last segment it tested, one per obstacle type; -4 for none.
+    std::int64_t obj_cross = kNoEntity, obj_cross1 = kNoEntity, obj_cross2 = kNoEntity,
+                 obj_cross3 = kNoEntity, obj_cross4 = kNoEntity, obj_cross5 = kNoEntity,
+                 obj_cross6 = kNoEntity, obj_cross7 = kNoEntity, obj_cross8 = kNoEntity,
+                 obj_cross9 = kNoEntity, obj_cross10 = kNoEntity, obj_cross11 = kNoEntity,
+                 obj_cross12 = kNoEntity, obj_cross13 = kNoEntity, obj_cross14 = kNoEntity;
+    double pair_angle = 0;  // angle (radians) of the last strip built
+    std::int32_t fixture_bind = -1, fixture_bind1 = -1, fixture_bind2 = -1, fixture_bind3 = -1,
+                 fixture_bind4 = -1;
     // Archimedes experiment: which of the six bodies was chosen
     std::array<int, 6> select_obj{};
     // water war shot

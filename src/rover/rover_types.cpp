@@ -1,7 +1,17 @@
 #include "rover/rover_types.h"
 
+#include "rover/drive_buttons.h"
+#include "rover/luno_model.h"
+
 namespace regolith::rover {
 
-void registerTypes(runtime::TypeRegistry& /*types*/) {}
+void registerTypes(runtime::TypeRegistry& types) {
+    types.registerClass<LunoModel>(kRoverType);
+    types.registerClass("obj_Right", [] {
+        return std::make_unique<DriveButton>(kDriveSpeed, &core::Globals::right_pressed);
+    });
+    types.registerClass(
+        "obj_Left", [] { return std::make_unique<DriveButton>(-kDriveSpeed, &core::Globals::left_pressed); });
+}
 
 }  // namespace regolith::rover

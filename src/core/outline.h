@@ -1,0 +1,25 @@
+#pragma once
+// Outlines: static chains of literal points that a holder entity carries, in the holder's own
+// coordinates. Scenes keep the returned id in one of the fixture_bind variables so that they can
+// take the outline away again.
+#include <vector>
+
+#include "engine/physics/body_spec.h"
+#include "engine/physics/world.h"
+#include "engine/runtime/entity.h"
+
+namespace regolith::core {
+
+struct Outline {
+    std::vector<physics::Vec2> points;  // in the holder's own pixel coordinates
+    bool closed = false;
+};
+
+// Binds the outline as one chain fixture to the holder's body; -1 when the holder has no body.
+physics::FixtureId bindOutline(runtime::Entity& holder, const Outline& outline,
+                               const physics::Material& material);
+
+// Takes a bound outline off its holder again.
+void removeOutline(runtime::Entity& holder, physics::FixtureId id);
+
+}  // namespace regolith::core

@@ -1,0 +1,19 @@
+#pragma once
+// The texts of the level flow, in the level game's font.
+#include "engine/runtime/entity.h"
+
+namespace regolith::level {
+
+// obj_level_draw: the room's position in the room order, which is its level number.
+class LevelDraw : public runtime::Entity {
+  public:
+    void onDraw() override;
+};
+
+// obj_last_room: the congratulation after the last level.
+class LastRoom : public runtime::Entity {
+  public:
+    void onDraw() override;
+};
+
+}  // namespace regolith::level

@@ -1,0 +1,113 @@
+#include "rover/luno_model.h"
+
+#include "core/marks.h"
+#include "engine/runtime/game.h"
+
+namespace regolith::rover {
+
+namespace {
+
+constexpr float kWheelTorque = 2500.0f;
+
+physics::RevoluteSpec coverPivot(physics::Vec2 at) {
+    physics::RevoluteSpec pivot;
+    pivot.anchor = at;
+    pivot.enableLimit = false;
+    pivot.enableMotor = false;
+    pivot.maxMotorTorque = 0.0f;
+    pivot.motorSpeed = 0.0f;
+    pivot.collideConnected = false;
+    return pivot;
+}
+
+}  // namespace
+
+bool wheelBreaks(double reactionForceY) {
+    return reactionForceY > kWheelBreakForce;
+}
+
+void LunoModel::buildCover() {
+    runtime::Entity* cover = room().create("obj_wheel_coverage", x, y + 10.0f);
+    icov = cover->id();
+    // Two pivots 60 pixels apart hold the cover as rigidly as a weld.
+    jc1 = world().createRevolute(body(), cover->body(), coverPivot({cover->x - 30.0f, cover->y}));
+    jc2 = world().createRevolute(body(), cover->body(), coverPivot({cover->x + 30.0f, cover->y}));
+}
+
+void LunoModel::buildWheels() {
+    const std::array<std::pair<float, float>, 4> shifts{{{w1_x_shift, w1_y_shift},
+                                                         {w2_x_shift, w2_y_shift},
+                                                         {w3_x_shift, w3_y_shift},
+                                                         {w4_x_shift, w4_y_shift}}};
+    const std::array<runtime::EntityId*, 4> wheelIds{&i1, &i2, &i3, &i4};
+    const std::array<physics::JointId*, 4> joints = wheelJoints();
+    for (std::size_t k = 0; k < shifts.size(); ++k) {
+        runtime::Entity* wheel = room().create("obj_luno_wheel1", x + shifts[k].first, y + shifts[k].second);
+        physics::WheelSpec axle;
+        axle.anchor = {wheel->x, wheel->y};
+        axle.axis = {0.0f, 1.0f};
+        axle.enableMotor = true;
+        axle.maxMotorTorque = kWheelTorque;
+        axle.motorSpeed = wheel_speed;
+        axle.frequencyHz = 4.0f;
+        axle.dampingRatio = 0.5f;
+        axle.collideConnected = false;
+        *wheelIds[k] = wheel->id();
+        *joints[k] = world().createWheel(body(), wheel->body(), axle);
+    }
+}
+
+void LunoModel::buildPanel() {
+    runtime::Entity* panel = room().create("obj_sun_battery", x - 60.0f, y - 35.0f);
+    i5 = panel->id();
+    physics::RevoluteSpec mount;
+    mount.anchor = {panel->x, panel->y};
+    mount.lower = 0.0f;
+    mount.upper = 0.0f;
+    mount.enableLimit = true;
+    mount.enableMotor = true;
+    mount.motorSpeed = 0.0f;
+    mount.maxMotorTorque = 100.0f;
+    mount.collideConnected = false;
+    jsun = world().createRevolute(body(), panel->body(), mount);
+}
+
+void LunoModel::onCreate() {
+    buildCover();
+    for (physics::JointId* j : wheelJoints()) *j = core::kNoJoint;
+    w1_x_shift = -69;
+    w1_y_shift = 39;
+    w2_x_shift = -19;
+    w2_y_shift = 39;
+    w3_x_shift = 31;
+    w3_y_shift = 39;
+    w4_x_shift = 81;
+    w4_y_shift = 39;
+    wheel_speed = 0;
+    buildWheels();
+    buildPanel();
+}
+
+void LunoModel::onStep() {
+    if (room().name() != kWheelBreakRoom) return;
+    const std::array<std::optional<double>*, 4> readings{&reactionForceY1, &reactionForceY2, &reactionForceY3,
+                                                         &reactionForceY4};
+    const std::array<physics::JointId*, 4> joints = wheelJoints();
+    for (std::size_t k = 0; k < joints.size(); ++k) {
+        if (*joints[k] == core::kNoJoint) continue;
+        // The world reports the joint's force on the wheel; the hull feels the opposite.
+        *readings[k] = -world().reactionForce(*joints[k]).y;
+        if (wheelBreaks(**readings[k])) {
+            world().destroyJoint(*joints[k]);
+            *joints[k] = core::kNoJoint;
+        }
+    }
+}
+
+void setWheelSpeeds(runtime::Room& room, float speed) {
+    for (LunoModel* rover : room.every<LunoModel>(kRoverType))
+        for (const physics::JointId* j : rover->wheelJoints())
+            if (*j != core::kNoJoint) rover->world().setMotorSpeed(*j, speed);
+}
+
+}  // namespace regolith::rover

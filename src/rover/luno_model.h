@@ -1,0 +1,50 @@
+#pragma once
+// The lunar rover: a hull that builds its wheel cover, four sprung, motorised wheels and a solar
+// panel when it is made, and joins them to itself.
+#include <array>
+#include <optional>
+
+#include "engine/physics/world.h"
+#include "engine/runtime/entity.h"
+#include "engine/runtime/room.h"
+
+namespace regolith::rover {
+
+inline constexpr const char* kRoverType = "obj_luno_model";
+inline constexpr const char* kWheelBreakRoom = "room_space_robot_05";
+
+// A wheel comes off only when its joint pulls the hull down harder than this: the wheel hangs
+// from the hull, or something tears it away.
+inline constexpr double kWheelBreakForce = 10.0;
+bool wheelBreaks(double reactionForceY);
+
+class LunoModel : public runtime::Entity {
+  public:
+    runtime::EntityId icov = 0;
+    physics::JointId jc1 = -1, jc2 = -1;
+    float w1_x_shift = 0, w1_y_shift = 0, w2_x_shift = 0, w2_y_shift = 0;
+    float w3_x_shift = 0, w3_y_shift = 0, w4_x_shift = 0, w4_y_shift = 0;
+    float wheel_speed = 0;
+    runtime::EntityId i1 = 0, i2 = 0, i3 = 0, i4 = 0;
+    physics::JointId j1 = -1, j2 = -1, j3 = -1, j4 = -1;
+    runtime::EntityId i5 = 0;
+    physics::JointId jsun = -1;
+    // The vertical pull of each wheel joint on the hull, newtons, y down; read only where wheels
+    // can break.
+    std::optional<double> reactionForceY1, reactionForceY2, reactionForceY3, reactionForceY4;
+
+    void onCreate() override;
+    void onStep() override;
+
+    std::array<physics::JointId*, 4> wheelJoints() { return {&j1, &j2, &j3, &j4}; }
+
+  private:
+    void buildCover();
+    void buildWheels();
+    void buildPanel();
+};
+
+// Gives every existing wheel joint of every rover in the room this motor speed.
+void setWheelSpeeds(runtime::Room& room, float speed);
+
+}  // namespace regolith::rover

@@ -1,0 +1,80 @@
+#include "shapes/canvas_outlines.h"
+
+#include <cmath>
+
+#include "engine/runtime/type_registry.h"
+
+namespace regolith::shapes {
+
+namespace {
+
+constexpr int kCircleSides = 16;
+
+std::vector<render::Point> circlePoints(physics::Vec2 centre, float radius) {
+    std::vector<render::Point> out;
+    for (int i = 0; i < kCircleSides; ++i) {
+        const float a = 2.0f * physics::kPi * static_cast<float>(i) / kCircleSides;
+        out.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+    }
+    return out;
+}
+
+// Entity-local pixels to room pixels, turning clockwise by the body's rotation.
+struct Pose {
+    float x, y, cosA, sinA;
+    physics::Vec2 apply(physics::Vec2 p) const {
+        return {x + p.x * cosA - p.y * sinA, y + p.x * sinA + p.y * cosA};
+    }
+};
+
+std::vector<physics::Vec2> boxCorners(const physics::ShapeSpec& shape) {
+    const float a = physics::toRadians(shape.angle);
+    const float c = std::cos(a), s = std::sin(a);
+    std::vector<physics::Vec2> out;
+    for (auto [sx, sy] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}}) {
+        const float lx = sx * shape.halfWidth, ly = sy * shape.halfHeight;
+        out.push_back({shape.centre.x + lx * c - ly * s, shape.centre.y + lx * s + ly * c});
+    }
+    return out;
+}
+
+}  // namespace
+
+void CanvasDebugDrawer::polygon(const std::vector<physics::Vec2>& px, bool closed, int /*rgb*/) {
+    std::vector<render::Point> points;
+    for (const physics::Vec2& p : px) points.push_back({p.x, p.y});
+    canvas_.drawPolyline(points, closed);
+}
+
+void CanvasDebugDrawer::circle(physics::Vec2 centre, float radius) {
+    canvas_.drawPolyline(circlePoints(centre, radius), true);
+}
+
+void CanvasDebugDrawer::segment(physics::Vec2 a, physics::Vec2 b) {
+    canvas_.drawLine(a.x, a.y, b.x, b.y, 1.0f);
+}
+
+void drawOwnFixtures(const runtime::Entity& entity, render::Canvas& canvas) {
+    const auto& body = entity.type().desc->body;
+    if (!body) return;
+    const float angle = physics::toRadians(entity.rotation());
+    const Pose pose{entity.x, entity.y, std::cos(angle), std::sin(angle)};
+    CanvasDebugDrawer drawer(canvas);
+    for (const physics::ShapeSpec& shape : body->shapes) {
+        switch (shape.kind) {
+            case physics::ShapeSpec::Kind::Circle:
+                drawer.circle(pose.apply(shape.centre), shape.radius);
+                break;
+            case physics::ShapeSpec::Kind::Box:
+            case physics::ShapeSpec::Kind::Polygon: {
+                std::vector<physics::Vec2> outline =
+                    shape.kind == physics::ShapeSpec::Kind::Box ? boxCorners(shape) : shape.points;
+                for (physics::Vec2& p : outline) p = pose.apply(p);
+                drawer.polygon(outline, true, 0);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace regolith::shapes

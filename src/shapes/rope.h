@@ -1,0 +1,32 @@
+#pragma once
+// Ropes of the rope room: every obj_pin1 there hangs 31 links, one pixel apart, each joined to
+// the one above by a stiff, fully damped spring.
+#include "engine/physics/world.h"
+#include "engine/runtime/entity.h"
+
+namespace regolith::shapes {
+
+inline constexpr const char* kRopeRoom = "room_roap_first";
+inline constexpr int kRopeLinks = 31;
+
+// obj_pin1: a small static pin. Other rooms make hidden ones as fixed ends of their joints; only
+// in the rope room does it hang a rope.
+class Pin1 : public runtime::Entity {
+  public:
+    float offset_y = 0.0f;
+    runtime::EntityId host = 0, next_rope = 0, last_rope = 0;
+    physics::JointId attach = -1, link = -1;
+
+    void onCreate() override;
+};
+
+// obj_rope: one link, drawn as a red line to the link or pin it hangs from.
+class RopeLink : public runtime::Entity {
+  public:
+    runtime::EntityId parent = -1;  // -1: hangs from nothing
+
+    void onCreate() override;
+    void onDraw() override;
+};
+
+}  // namespace regolith::shapes
