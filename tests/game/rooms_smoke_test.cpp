@@ -1,0 +1,44 @@
+// Every room of the room order loads, builds and runs without a fault, and draws something a
+// player can read or see.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/support/scene.h"
+
+namespace regolith::testing {
+namespace {
+
+std::vector<std::string> roomOrder() {
+    std::ifstream in(std::string(REGOLITH_SOURCE_DIR) + "/content/rooms/order.json");
+    return nlohmann::json::parse(in).get<std::vector<std::string>>();
+}
+
+class EveryRoom : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryRoom, BuildsAndRunsTwoSecondsHeadless) {
+    Scene s(GetParam());
+    s.run(120);
+    EXPECT_FALSE(s.game().ended());
+    EXPECT_GT(s.room().entities().size(), 0u);
+    EXPECT_TRUE(s.game().messages().shown().empty()) << s.game().messages().shown().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, EveryRoom, ::testing::ValuesIn(roomOrder()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+TEST(RoomOrder, LevelRoomsStandAtTheirNumbers) {
+    const std::vector<std::string> order = roomOrder();
+    ASSERT_GE(order.size(), 23u);
+    EXPECT_EQ(order[0], "room_title");
+    for (int i = 1; i <= 21; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "room_space_robot_%02d", i);
+        EXPECT_EQ(order[static_cast<std::size_t>(i)], name);
+    }
+}
+
+}  // namespace
+}  // namespace regolith::testing
