@@ -2,22 +2,12 @@
 
 #include <cmath>
 
+#include "engine/runtime/physics_debug_view.h"
 #include "engine/runtime/type_registry.h"
 
 namespace regolith::shapes {
 
 namespace {
-
-constexpr int kCircleSides = 16;
-
-std::vector<render::Point> circlePoints(physics::Vec2 centre, float radius) {
-    std::vector<render::Point> out;
-    for (int i = 0; i < kCircleSides; ++i) {
-        const float a = 2.0f * physics::kPi * static_cast<float>(i) / kCircleSides;
-        out.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
-    }
-    return out;
-}
 
 // Entity-local pixels to room pixels, turning clockwise by the body's rotation.
 struct Pose {
@@ -40,26 +30,12 @@ std::vector<physics::Vec2> boxCorners(const physics::ShapeSpec& shape) {
 
 }  // namespace
 
-void CanvasDebugDrawer::polygon(const std::vector<physics::Vec2>& px, bool closed, int /*rgb*/) {
-    std::vector<render::Point> points;
-    for (const physics::Vec2& p : px) points.push_back({p.x, p.y});
-    canvas_.drawPolyline(points, closed);
-}
-
-void CanvasDebugDrawer::circle(physics::Vec2 centre, float radius) {
-    canvas_.drawPolyline(circlePoints(centre, radius), true);
-}
-
-void CanvasDebugDrawer::segment(physics::Vec2 a, physics::Vec2 b) {
-    canvas_.drawLine(a.x, a.y, b.x, b.y, 1.0f);
-}
-
 void drawOwnFixtures(const runtime::Entity& entity, render::Canvas& canvas) {
     const auto& body = entity.type().desc->body;
     if (!body) return;
     const float angle = physics::toRadians(entity.rotation());
     const Pose pose{entity.x, entity.y, std::cos(angle), std::sin(angle)};
-    CanvasDebugDrawer drawer(canvas);
+    runtime::CanvasDebugDrawer drawer(canvas);
     for (const physics::ShapeSpec& shape : body->shapes) {
         switch (shape.kind) {
             case physics::ShapeSpec::Kind::Circle:

@@ -9,7 +9,7 @@
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
-#include "shapes/canvas_outlines.h"
+#include "engine/runtime/physics_debug_view.h"
 #include "shapes/shape_start.h"
 #include "shapes/strips/strip_materials.h"
 
@@ -77,8 +77,7 @@ void RoapCntrl::drawPoints() const {
 void RoapCntrl::onDraw() {
     render::Canvas& canvas = game().canvas();
     canvas.setColor(kBlue);
-    CanvasDebugDrawer drawer(canvas);
-    world().debugDraw(drawer, physics::kDrawShapes | physics::kDrawJoints);
+    runtime::drawPhysicsDebugView(world(), canvas, physics::kDrawShapes | physics::kDrawJoints);
     drawReadouts();
     if (core::globals(game()).fixture_done == 0)
         drawPoints();
