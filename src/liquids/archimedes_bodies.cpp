@@ -1,0 +1,53 @@
+#include "liquids/archimedes_bodies.h"
+
+#include <algorithm>
+
+#include "core/globals.h"
+#include "engine/runtime/room.h"
+#include "liquids/water_surface_controller.h"
+
+namespace regolith::liquids {
+
+namespace {
+
+constexpr physics::Vec2 kDropPoint{512.0f, 500.0f};
+// The plain ball serves other rooms as a ball that drops when pressed; only this room measures it.
+constexpr std::string_view kBallCountRoom = "room_Archimed_on_count";
+constexpr std::string_view kJarGasRoom = "room_gas_pressure_temperature";
+
+}  // namespace
+
+std::optional<std::size_t> bodyFlagIndex(std::string_view type) {
+    const auto found = std::find(kArchimedesBodies.begin(), kArchimedesBodies.end(), type);
+    if (found == kArchimedesBodies.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - kArchimedesBodies.begin());
+}
+
+bool ArchimedesBody::takesPartInChoice() const {
+    return typeName() != "obj_ball" || room().name() == kBallCountRoom;
+}
+
+void ArchimedesBody::onPress() {
+    if (!takesPartInChoice()) {
+        unfreeze();
+        return;
+    }
+    const std::optional<std::size_t> flag = bodyFlagIndex(typeName());
+    const auto& flags = core::globals(game()).select_obj;
+    if (!flag || std::any_of(flags.begin(), flags.end(), [](int f) { return f != 0; })) return;
+    choose(*flag);
+}
+
+// A new choice starts a new measurement: whatever was fixed before no longer stands.
+void ArchimedesBody::choose(std::size_t flag) {
+    core::globals(game()).select_obj[flag] = 1;
+    for (auto* controller : room().every<WaterSurfaceController>("obj_water_cntrl_surface"))
+        controller->resetResult();
+    moveTo(kDropPoint.x, kDropPoint.y);
+}
+
+void Jar::onCreate() {
+    if (room().name() != kJarGasRoom) freeze();
+}
+
+}  // namespace regolith::liquids

@@ -1,0 +1,49 @@
+#pragma once
+// The liquid box: a floor plank that puts up its two side walls and locks them to itself. A press on
+// a wall of the first box swaps it for a wall with a hole, once per wall.
+#include <string_view>
+
+#include "engine/physics/world.h"
+#include "engine/runtime/entity.h"
+
+namespace regolith::liquids {
+
+// How a box variant builds its walls from the plank's sprite size.
+struct BoxLayout {
+    std::string_view wallType;
+    float inset = 10.0f;              // how far each wall overlaps the plank's end
+    bool wallsAsLongAsPlank = false;  // else as long as the big wall sprite
+};
+
+inline constexpr BoxLayout kLiquidBox{"obj_liquid_box_parts", 10.0f, false};
+inline constexpr BoxLayout kSmallLiquidBox{"obj_liquid_small_box_parts", 5.0f, true};
+
+// obj_liquid_box_base, obj_liquid_small_box_base
+class LiquidBoxBase : public runtime::Entity {
+  public:
+    explicit LiquidBoxBase(const BoxLayout& layout) : layout_(layout) {}
+    void onCreate() override;
+
+    runtime::EntityId i1 = 0, i2 = 0;  // left and right wall
+    physics::JointId jpr1 = -5, jpr2 = -5;
+
+  private:
+    const BoxLayout& layout_;
+};
+
+// obj_liquid_wall_const, and obj_liquid_box_parts which derives from it
+class LiquidWall : public runtime::Entity {
+  public:
+    void onPress() override;
+
+  private:
+    void swapFor(std::string_view holeWallType, runtime::Entity& partner);
+};
+
+// obj_hole_cntrl: puts the two hole walls up at fixed places, locked to each other.
+class HoleController : public runtime::Entity {
+  public:
+    void onCreate() override;
+};
+
+}  // namespace regolith::liquids
