@@ -1,6 +1,8 @@
 // The title, the saved progress and the level controller's room changes.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "core/globals.h"
 #include "game/level_test_helpers.h"
 
@@ -47,7 +49,13 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"21", "room_space_robot_21"}, StoredCase{"-3", "room_space_robot_01"},
                       StoredCase{"4.7", "room_space_robot_04"}, StoredCase{"22", "room_space_robot_21"},
                       StoredCase{"1e9", "room_space_robot_21"}, StoredCase{"seven", "room_space_robot_01"},
-                      StoredCase{"", "room_space_robot_01"}));
+                      StoredCase{"", "room_space_robot_01"}),
+    [](const ::testing::TestParamInfo<StoredCase>& info) {
+        // Test names take letters, digits and underscores only.
+        std::string name = "case" + std::to_string(info.index) + "_";
+        for (const char* c = info.param.stored; *c != 0; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST(LevelFlow, ResumePositionClampsAndRoundsDown) {
     EXPECT_EQ(level::resumePosition(5), 5);
@@ -111,7 +119,10 @@ INSTANTIATE_TEST_SUITE_P(Table, RoverEntry,
                                            EntryCase{"room_space_robot_21", 0, 0, 270},
                                            EntryCase{"room_space_robot_21", 1, 1024, 250},
                                            EntryCase{"room_space_robot_03", 0, 0, 525},
-                                           EntryCase{"room_space_robot_17", 1, 1024, 525}));
+                                           EntryCase{"room_space_robot_17", 1, 1024, 525}),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) {
+                             return std::string(info.param.room).substr(5) + (info.param.side == 0 ? "_left" : "_right");
+                         });
 
 TEST(LevelFlow, EntryFromTheRightRemovesIceWallsAndFromTheLeftKeepsThem) {
     for (int side : {0, 1}) {

@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{"room_space_robot_09", 450, false}, BandCase{"room_space_robot_09", 399, true},
                       BandCase{"room_space_robot_18", 400, false}, BandCase{"room_space_robot_12", 80, false},
                       BandCase{"room_space_robot_12", 90, false}, BandCase{"room_space_robot_12", 620, true},
-                      BandCase{"room_space_robot_16", 639, true}));
+                      BandCase{"room_space_robot_16", 639, true}),
+    [](const ::testing::TestParamInfo<BandCase>& info) {
+        return std::string(info.param.room).substr(5) + "_y" + std::to_string(static_cast<int>(info.param.y));
+    });
 
 TEST(ShapeDrawing, PressesOnControlsAddNoPointEvenInsideABand) {
     Scene s("room_space_robot_01");
