@@ -1,10 +1,11 @@
 // The program's command-line contract, end to end on the fixture content.
+#include "engine/app/app.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "engine/app/app.h"
 #include "engine/support/test_game.h"
 
 namespace regolith::app {
@@ -15,7 +16,8 @@ const std::string kContent = std::string(REGOLITH_SOURCE_DIR) + "/tests/engine/d
 GameHooks probeHooks() {
     GameHooks hooks;
     hooks.registerTypes = [](runtime::TypeRegistry& types) {
-        for (const char* name : {"obj_recorder", "obj_parent", "obj_child", "obj_grandchild", "obj_square", "obj_ball"})
+        for (const char* name :
+             {"obj_recorder", "obj_parent", "obj_child", "obj_grandchild", "obj_square", "obj_ball"})
             types.registerClass<testing::Probe>(name);
     };
     hooks.makeState = [] { return std::make_unique<testing::ProbeState>(); };
@@ -23,10 +25,11 @@ GameHooks probeHooks() {
 }
 
 class AppTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("regolith-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("regolith-app-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -40,8 +43,8 @@ protected:
 };
 
 TEST_F(AppTest, FramesDumpAndScreenshot) {
-    ASSERT_EQ(run({"--frames", "5", "--dump", (dir_ / "dump.json").string(), "--screenshot", (dir_ / "s.png").string(),
-                   "--profile"}),
+    ASSERT_EQ(run({"--frames", "5", "--dump", (dir_ / "dump.json").string(), "--screenshot",
+                   (dir_ / "s.png").string(), "--profile"}),
               0);
     const nlohmann::json dump = readDump();
     EXPECT_EQ(dump["frame"], 5);
@@ -59,9 +62,13 @@ TEST_F(AppTest, FramesDumpAndScreenshot) {
 }
 
 TEST_F(AppTest, StartsInTheRoomAskedFor) {
-    ASSERT_EQ(run({"--frames", "1", "--room", "room_b", "--no-pixels", "--dump", (dir_ / "dump.json").string()}), 0);
+    ASSERT_EQ(
+        run({"--frames", "1", "--room", "room_b", "--no-pixels", "--dump", (dir_ / "dump.json").string()}),
+        0);
     EXPECT_EQ(readDump()["room"], "room_b");
-    ASSERT_EQ(run({"--frames", "1", "--room-index", "1", "--no-pixels", "--dump", (dir_ / "dump.json").string()}), 0);
+    ASSERT_EQ(
+        run({"--frames", "1", "--room-index", "1", "--no-pixels", "--dump", (dir_ / "dump.json").string()}),
+        0);
     EXPECT_EQ(readDump()["room_index"], 1);
 }
 
@@ -71,8 +78,10 @@ TEST_F(AppTest, ExitCodesForBadInput) {
     EXPECT_EQ(run({"--room-index", "9", "--frames", "1", "--no-pixels"}), 2);
     std::ofstream(dir_ / "in.txt") << "1 press 1 2\n2 fly\n";
     EXPECT_EQ(run({"--input", (dir_ / "in.txt").string(), "--frames", "1", "--no-pixels"}), 2);
-    std::vector<std::string> badContent{"--frames", "1", "--no-pixels", "--headless", "--content-dir",
-                                        (dir_ / "nothing").string(), "--settings-dir", dir_.string()};
+    std::vector<std::string> badContent{"--frames",       "1",
+                                        "--no-pixels",    "--headless",
+                                        "--content-dir",  (dir_ / "nothing").string(),
+                                        "--settings-dir", dir_.string()};
     EXPECT_EQ(app::run(badContent, probeHooks()), 1);
 }
 

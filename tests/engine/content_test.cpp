@@ -14,16 +14,19 @@ namespace {
 using ::testing::HasSubstr;
 
 class ContentTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("regolith-content-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("regolith-content-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         std::filesystem::copy(std::filesystem::path(REGOLITH_SOURCE_DIR) / "tests/engine/data/content", dir_,
                               std::filesystem::copy_options::recursive);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    void write(const std::string& relative, const std::string& text) { std::ofstream(dir_ / relative) << text; }
+    void write(const std::string& relative, const std::string& text) {
+        std::ofstream(dir_ / relative) << text;
+    }
     std::string loadError() {
         try {
             loadManifests(dir_);
@@ -51,16 +54,22 @@ TEST_F(ContentTest, FaultsNameTheFileAndThePlace) {
         const char* expected;
     };
     for (const Case c : {
-             Case{"types/test.json", "{\n  \"obj_a\": {},\n  \"obj_b\": {,}\n}", "types/test.json:3: not valid JSON"},
-             Case{"types/test.json", "{\"obj_a\": {\"parent\": \"obj_none\"}}", "parent 'obj_none' is not an entity type"},
-             Case{"types/test.json", "{\"obj_a\": {\"parent\": \"obj_b\"}, \"obj_b\": {\"parent\": \"obj_a\"}}",
+             Case{"types/test.json", "{\n  \"obj_a\": {},\n  \"obj_b\": {,}\n}",
+                  "types/test.json:3: not valid JSON"},
+             Case{"types/test.json", "{\"obj_a\": {\"parent\": \"obj_none\"}}",
+                  "parent 'obj_none' is not an entity type"},
+             Case{"types/test.json",
+                  "{\"obj_a\": {\"parent\": \"obj_b\"}, \"obj_b\": {\"parent\": \"obj_a\"}}",
                   "parent chain loops back"},
-             Case{"types/test.json", "{\"obj_a\": {\"sprite\": \"spr_none\"}}", "sprite 'spr_none' is not in any"},
+             Case{"types/test.json", "{\"obj_a\": {\"sprite\": \"spr_none\"}}",
+                  "sprite 'spr_none' is not in any"},
              Case{"types/test.json", "{\"obj_a\": {\"body\": {\"shapes\": [{\"type\": \"blob\"}]}}}",
                   "unknown shape type 'blob'"},
-             Case{"types/test.json", "{\"obj_a\": {\"body\": {\"shapes\": [{\"type\": \"circle\", \"radius\": -1}]}}}",
+             Case{"types/test.json",
+                  "{\"obj_a\": {\"body\": {\"shapes\": [{\"type\": \"circle\", \"radius\": -1}]}}}",
                   "radius must be positive"},
-             Case{"types/other.json", "{\"obj_recorder\": {}}", "entity type 'obj_recorder' is already defined"},
+             Case{"types/other.json", "{\"obj_recorder\": {}}",
+                  "entity type 'obj_recorder' is already defined"},
              Case{"sprites/test.json", "{\"spr_square\": {\"file\": \"missing.svg\"}}", "no such file"},
              Case{"rooms/order.json", "[]", "the room order is empty"},
              Case{"rooms/order.json", "[\"room_a\", \"room_a\"]", "room 'room_a' is listed twice"},
@@ -93,7 +102,8 @@ TEST_F(ContentTest, RoomMapsReadSpeedGravityViewAndObjects) {
     EXPECT_FLOAT_EQ(room.entities[0].rotation, 45.0f);
     EXPECT_EQ(room.entities[1].type, "obj_b");
 
-    write("rooms/room_d.tmj", R"({"width": 1, "height": 1, "layers": [{"type": "objectgroup", "objects": [{"x": 1, "y": 2}]}]})");
+    write("rooms/room_d.tmj",
+          R"({"width": 1, "height": 1, "layers": [{"type": "objectgroup", "objects": [{"x": 1, "y": 2}]}]})");
     try {
         loadRoomMap(dir_ / "rooms/room_d.tmj", "room_d");
         FAIL() << "an object without a type loaded";

@@ -49,8 +49,8 @@ TEST(FrameOrder, DueTimersFireByEntityThenAscendingNumber) {
         if (what.rfind("timer", 0) == 0) order.push_back(e.typeName() + " " + what);
     });
     t.run(3);
-    EXPECT_EQ(order, (std::vector<std::string>{"obj_recorder timer2", "obj_recorder timer7", "obj_parent timer0",
-                                               "obj_parent timer11"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"obj_recorder timer2", "obj_recorder timer7",
+                                               "obj_parent timer0", "obj_parent timer11"}));
 }
 
 TEST(FrameOrder, PhasesRunTimersInputStepDraw) {
@@ -156,8 +156,8 @@ TEST(PointerInput, PressReachesEntitiesWhoseMaskIsUnderThePointer) {
         float x, y;
         bool hits;
     };
-    for (const Case c : {Case{500, 300, true}, Case{491, 262, true}, Case{509, 338, true}, Case{488, 300, false},
-                         Case{500, 342, false}, Case{530, 300, false}}) {
+    for (const Case c : {Case{500, 300, true}, Case{491, 262, true}, Case{509, 338, true},
+                         Case{488, 300, false}, Case{500, 342, false}, Case{530, 300, false}}) {
         const auto before = t.logOf("press").size();
         runtime::InputEvent press;
         press.kind = runtime::InputEvent::Kind::Press;

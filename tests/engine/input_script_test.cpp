@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/platform/input_script.h"
+
+#include <gtest/gtest.h>
 
 namespace regolith::platform {
 namespace {

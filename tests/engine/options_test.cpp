@@ -1,14 +1,15 @@
-#include <gtest/gtest.h>
-
 #include "engine/app/options.h"
+
+#include <gtest/gtest.h>
 
 namespace regolith::app {
 namespace {
 
 TEST(Options, ReadsEveryOption) {
-    const ParsedOptions p = parseOptions({"--room", "room_x", "--headless", "--frames", "30", "--input", "in.txt",
-                                          "--dump", "-", "--screenshot", "s.png", "--profile", "--settings-dir", "/tmp/s",
-                                          "--content-dir", "/tmp/c", "--seed", "42"});
+    const ParsedOptions p =
+        parseOptions({"--room", "room_x", "--headless", "--frames", "30", "--input", "in.txt", "--dump", "-",
+                      "--screenshot", "s.png", "--profile", "--settings-dir", "/tmp/s", "--content-dir",
+                      "/tmp/c", "--seed", "42"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(*p.options.roomName, "room_x");
     EXPECT_TRUE(p.options.headless);

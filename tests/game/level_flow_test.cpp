@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StoredCase>& info) {
         // Test names take letters, digits and underscores only.
         std::string name = "case" + std::to_string(info.index) + "_";
-        for (const char* c = info.param.stored; *c != 0; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        for (const char* c = info.param.stored; *c != 0; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
         return name;
     });
 
@@ -108,21 +109,18 @@ TEST_P(RoverEntry, RoverStartsAtTheTablePosition) {
     EXPECT_NEAR(roverOf(s)->y, GetParam().y, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RoverEntry,
-                         ::testing::Values(EntryCase{"room_space_robot_05", 0, 120, 525},
-                                           EntryCase{"room_space_robot_05", 1, 1024, 525},
-                                           EntryCase{"room_space_robot_10", 1, 1024, 550},
-                                           EntryCase{"room_space_robot_11", 0, 0, 485},
-                                           EntryCase{"room_space_robot_14", 1, 1024, 560},
-                                           EntryCase{"room_space_robot_20", 0, 0, 485},
-                                           EntryCase{"room_space_robot_20", 1, 1024, 200},
-                                           EntryCase{"room_space_robot_21", 0, 0, 270},
-                                           EntryCase{"room_space_robot_21", 1, 1024, 250},
-                                           EntryCase{"room_space_robot_03", 0, 0, 525},
-                                           EntryCase{"room_space_robot_17", 1, 1024, 525}),
-                         [](const ::testing::TestParamInfo<EntryCase>& info) {
-                             return std::string(info.param.room).substr(5) + (info.param.side == 0 ? "_left" : "_right");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoverEntry,
+    ::testing::Values(
+        EntryCase{"room_space_robot_05", 0, 120, 525}, EntryCase{"room_space_robot_05", 1, 1024, 525},
+        EntryCase{"room_space_robot_10", 1, 1024, 550}, EntryCase{"room_space_robot_11", 0, 0, 485},
+        EntryCase{"room_space_robot_14", 1, 1024, 560}, EntryCase{"room_space_robot_20", 0, 0, 485},
+        EntryCase{"room_space_robot_20", 1, 1024, 200}, EntryCase{"room_space_robot_21", 0, 0, 270},
+        EntryCase{"room_space_robot_21", 1, 1024, 250}, EntryCase{"room_space_robot_03", 0, 0, 525},
+        EntryCase{"room_space_robot_17", 1, 1024, 525}),
+    [](const ::testing::TestParamInfo<EntryCase>& info) {
+        return std::string(info.param.room).substr(5) + (info.param.side == 0 ? "_left" : "_right");
+    });
 
 TEST(LevelFlow, EntryFromTheRightRemovesIceWallsAndFromTheLeftKeepsThem) {
     for (int side : {0, 1}) {

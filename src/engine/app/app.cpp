@@ -25,7 +25,7 @@ constexpr int kExitUsage = 2;
 
 // Turns the display's events into the frame's input events.
 class InputCollector : public render::EventSink {
-public:
+  public:
     explicit InputCollector(std::vector<runtime::InputEvent>& out) : out_(out) {}
     void onKey(const std::string& name) override {
         runtime::InputEvent e;
@@ -35,7 +35,9 @@ public:
     }
     void onPointerPress(render::PointerButton button, float x, float y) override {
         using K = runtime::InputEvent::Kind;
-        add(button == render::PointerButton::Left ? K::Press : button == render::PointerButton::Right ? K::Right : K::Middle,
+        add(button == render::PointerButton::Left    ? K::Press
+            : button == render::PointerButton::Right ? K::Right
+                                                     : K::Middle,
             x, y);
     }
     void onPointerRelease(render::PointerButton button, float x, float y) override {
@@ -43,7 +45,7 @@ public:
     }
     void onPointerMove(float x, float y) override { add(runtime::InputEvent::Kind::Move, x, y); }
 
-private:
+  private:
     void add(runtime::InputEvent::Kind kind, float x, float y) {
         runtime::InputEvent e;
         e.kind = kind;
@@ -58,21 +60,23 @@ private:
 // Keeps logic at the room's speed whatever the display's refresh rate: a frame runs when its
 // time has come; after a long stall the clock catches up instead of racing to make up frames.
 class FrameClock {
-public:
+  public:
     void waitForNextFrame(int framesPerSecond) {
         const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-        const Uint64 period = ticksPerSecond / static_cast<Uint64>(framesPerSecond > 0 ? framesPerSecond : 60);
+        const Uint64 period =
+            ticksPerSecond / static_cast<Uint64>(framesPerSecond > 0 ? framesPerSecond : 60);
         Uint64 now = SDL_GetPerformanceCounter();
         if (next_ == 0 || now > next_ + 5 * period) next_ = now;
         while (now < next_) {
             const Uint64 left = next_ - now;
-            if (left * 1000 / ticksPerSecond > 1) SDL_Delay(static_cast<Uint32>(left * 1000 / ticksPerSecond - 1));
+            if (left * 1000 / ticksPerSecond > 1)
+                SDL_Delay(static_cast<Uint32>(left * 1000 / ticksPerSecond - 1));
             now = SDL_GetPerformanceCounter();
         }
         next_ += period;
     }
 
-private:
+  private:
     Uint64 next_ = 0;
 };
 

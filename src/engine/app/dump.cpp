@@ -46,7 +46,8 @@ nlohmann::json makeDump(const runtime::Game& game, bool withTiming) {
     dump["entities"] = std::move(entities);
     nlohmann::json texts = nlohmann::json::array();
     for (const render::DrawnText& t : game.canvas().drawnTexts())
-        texts.push_back({{"text", t.text}, {"x", t.x}, {"y", t.y}, {"color", {t.color.r, t.color.g, t.color.b}}});
+        texts.push_back(
+            {{"text", t.text}, {"x", t.x}, {"y", t.y}, {"color", {t.color.r, t.color.g, t.color.b}}});
     dump["texts"] = std::move(texts);
     dump["messages"] = game.messages().shown();
     dump["particles"] = room.particles().count();

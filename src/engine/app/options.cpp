@@ -44,16 +44,21 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--headless") o.headless = true;
-        else if (a == "--profile") o.profile = true;
-        else if (a == "--no-pixels") o.noPixels = true;
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--profile")
+            o.profile = true;
+        else if (a == "--no-pixels")
+            o.noPixels = true;
         else if (a == "--room") {
             if (!value(v)) return fail("--room needs a room name");
             o.roomName = v;
         } else if (a == "--room-index") {
             int n = 0;
-            if (!value(v) || !parseWhole(v, n) || n < 0) return fail("--room-index needs a whole number >= 0");
+            if (!value(v) || !parseWhole(v, n) || n < 0)
+                return fail("--room-index needs a whole number >= 0");
             o.roomIndex = n;
         } else if (a == "--frames") {
             long n = 0;

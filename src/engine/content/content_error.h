@@ -7,7 +7,7 @@
 namespace regolith::content {
 
 class ContentError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -72,9 +72,15 @@ std::string JsonReader::string() const {
     return value_.get<std::string>();
 }
 
-double JsonReader::number(const std::string& key, double fallback) const { return has(key) ? at(key).number() : fallback; }
-int JsonReader::integer(const std::string& key, int fallback) const { return has(key) ? at(key).integer() : fallback; }
-bool JsonReader::boolean(const std::string& key, bool fallback) const { return has(key) ? at(key).boolean() : fallback; }
+double JsonReader::number(const std::string& key, double fallback) const {
+    return has(key) ? at(key).number() : fallback;
+}
+int JsonReader::integer(const std::string& key, int fallback) const {
+    return has(key) ? at(key).integer() : fallback;
+}
+bool JsonReader::boolean(const std::string& key, bool fallback) const {
+    return has(key) ? at(key).boolean() : fallback;
+}
 std::string JsonReader::string(const std::string& key, const std::string& fallback) const {
     return has(key) ? at(key).string() : fallback;
 }

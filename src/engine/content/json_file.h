@@ -2,9 +2,8 @@
 // Reading JSON content with errors that say where: the file and line for syntax errors, the file
 // and the JSON path for values of the wrong kind.
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace regolith::content {
 
@@ -15,7 +14,7 @@ Json readJsonFile(const std::filesystem::path& path);
 // Typed access that throws ContentError naming `file` and `where` (a JSON path such as
 // "layers[0].objects[3].x").
 class JsonReader {
-public:
+  public:
     JsonReader(const Json& value, std::string file, std::string where = "")
         : value_(value), file_(std::move(file)), where_(std::move(where)) {}
 
@@ -39,7 +38,7 @@ public:
 
     [[noreturn]] void fail(const std::string& what) const;
 
-private:
+  private:
     const Json& value_;
     std::string file_;
     std::string where_;

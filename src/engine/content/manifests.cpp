@@ -43,10 +43,14 @@ physics::ShapeSpec readShape(const JsonReader& r) {
 physics::BodySpec readBody(const JsonReader& r) {
     physics::BodySpec body;
     const std::string kind = r.string("kind", "dynamic");
-    if (kind == "static") body.kind = physics::BodyKind::Static;
-    else if (kind == "dynamic") body.kind = physics::BodyKind::Dynamic;
-    else if (kind == "kinematic") body.kind = physics::BodyKind::Kinematic;
-    else r.at("kind").fail("unknown body kind '" + kind + "' (static, dynamic or kinematic)");
+    if (kind == "static")
+        body.kind = physics::BodyKind::Static;
+    else if (kind == "dynamic")
+        body.kind = physics::BodyKind::Dynamic;
+    else if (kind == "kinematic")
+        body.kind = physics::BodyKind::Kinematic;
+    else
+        r.at("kind").fail("unknown body kind '" + kind + "' (static, dynamic or kinematic)");
     body.material.density = static_cast<float>(r.number("density", body.material.density));
     body.material.friction = static_cast<float>(r.number("friction", body.material.friction));
     body.material.restitution = static_cast<float>(r.number("restitution", body.material.restitution));
@@ -80,7 +84,8 @@ void loadTypes(const std::filesystem::path& file, Manifests& out) {
     if (!json.is_object()) root.fail("expected an object of entity types");
     for (auto& [name, value] : json.items()) {
         JsonReader r = root.at(name);
-        if (out.types.count(name)) r.fail("entity type '" + name + "' is already defined in " + out.types[name].file.string());
+        if (out.types.count(name))
+            r.fail("entity type '" + name + "' is already defined in " + out.types[name].file.string());
         EntityTypeDesc type;
         type.name = name;
         type.file = file;
@@ -103,7 +108,8 @@ void checkTypes(const Manifests& m) {
             where.fail(name + ": sprite '" + type.sprite + "' is not in any sprite manifest");
         std::set<std::string> seen{name};
         for (const EntityTypeDesc* t = &type; !t->parent.empty(); t = &m.types.at(t->parent))
-            if (!seen.insert(t->parent).second) where.fail(name + ": parent chain loops back to '" + t->parent + "'");
+            if (!seen.insert(t->parent).second)
+                where.fail(name + ": parent chain loops back to '" + t->parent + "'");
     }
 }
 
@@ -117,7 +123,8 @@ void loadSprites(const std::filesystem::path& file, Manifests& out) {
         SpriteDesc sprite;
         sprite.name = name;
         sprite.file = file.parent_path() / r.at("file").string();
-        if (!std::filesystem::is_regular_file(sprite.file)) r.at("file").fail("no such file " + sprite.file.string());
+        if (!std::filesystem::is_regular_file(sprite.file))
+            r.at("file").fail("no such file " + sprite.file.string());
         sprite.frames = r.integer("frames", 1);
         if (sprite.frames < 1) r.at("frames").fail("frames must be at least 1");
         if (r.has("origin")) {

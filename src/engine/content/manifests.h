@@ -14,7 +14,7 @@ struct EntityTypeDesc {
     std::string name;
     std::filesystem::path file;  // the manifest that defines it
     std::string parent;          // empty: no parent
-    std::string sprite;  // empty: no sprite
+    std::string sprite;          // empty: no sprite
     int depth = 0;
     bool visible = true;
     float imageSpeed = 1.0f;  // animation frames per game frame
@@ -44,7 +44,8 @@ struct Manifests {
 };
 
 // Reads every content/types/*.json (entity types), every content/sprites/*.json (sprites, files
-// relative to the manifest), content/fonts.json and content/rooms/order.json under `contentDir`. Throws ContentError naming the file and the place of the fault.
+// relative to the manifest), content/fonts.json and content/rooms/order.json under `contentDir`. Throws
+// ContentError naming the file and the place of the fault.
 Manifests loadManifests(const std::filesystem::path& contentDir);
 
 }  // namespace regolith::content

@@ -71,7 +71,8 @@ RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name) 
         for (std::size_t i = 0; i < objects.size(); ++i) {
             auto o = objects.at(i);
             PlacedEntity e;
-            e.type = o.has("type") && !o.at("type").string().empty() ? o.at("type").string() : o.string("class", "");
+            e.type = o.has("type") && !o.at("type").string().empty() ? o.at("type").string()
+                                                                     : o.string("class", "");
             if (e.type.empty()) o.fail("object has no type naming its entity type");
             e.x = static_cast<float>(o.at("x").number());
             e.y = static_cast<float>(o.at("y").number());
@@ -97,14 +98,17 @@ PathAssets loadPathAssets(const std::filesystem::path& file) {
             if (!o.has("polyline")) continue;
             const Json props = propertiesOf(o);
             int index = -1;
-            if (props.contains("index") && props["index"].is_number_integer()) index = props["index"].get<int>();
+            if (props.contains("index") && props["index"].is_number_integer())
+                index = props["index"].get<int>();
             else {
                 const std::string name = o.string("name", "");
-                if (name.rfind("path_", 0) == 0) std::from_chars(name.data() + 5, name.data() + name.size(), index);
+                if (name.rfind("path_", 0) == 0)
+                    std::from_chars(name.data() + 5, name.data() + name.size(), index);
             }
             if (index < 0) o.fail("a path needs the name path_N or an integer property 'index'");
             if (paths.count(index)) o.fail("path " + std::to_string(index) + " is defined twice");
-            const float ox = static_cast<float>(o.at("x").number()), oy = static_cast<float>(o.at("y").number());
+            const float ox = static_cast<float>(o.at("x").number()),
+                        oy = static_cast<float>(o.at("y").number());
             auto line = o.at("polyline");
             std::vector<physics::Vec2> points;
             for (std::size_t p = 0; p < line.size(); ++p)

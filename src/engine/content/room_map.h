@@ -4,10 +4,9 @@
 // "rotation" is degrees clockwise. Map properties hold speed, gravity, view and background.
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/physics/units.h"
 
@@ -29,11 +28,11 @@ struct RoomMap {
     std::string name;
     int width = 1024;
     int height = 768;
-    int speed = 60;                        // frames per second
-    physics::Vec2 gravity{0.0f, 10.0f};    // m/s²
+    int speed = 60;                      // frames per second
+    physics::Vec2 gravity{0.0f, 10.0f};  // m/s²
     View view;
     std::uint8_t background[3] = {0, 0, 0};
-    std::vector<PlacedEntity> entities;    // map order: layers in order, objects in order
+    std::vector<PlacedEntity> entities;  // map order: layers in order, objects in order
 };
 
 RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name);

@@ -51,7 +51,8 @@ InputScript parseInputScript(const std::string& text, const std::string& name) {
         auto w = words(line);
         if (w.empty()) continue;
         ScriptEvent event;
-        if (!parseInteger(w[0], event.frame) || event.frame < 1) return fail("frame must be a whole number >= 1, got '" + w[0] + "'");
+        if (!parseInteger(w[0], event.frame) || event.frame < 1)
+            return fail("frame must be a whole number >= 1, got '" + w[0] + "'");
         if (w.size() < 2) return fail("missing action after frame " + w[0]);
         const std::string action = lower(w[1]);
         if (action == "key") {
@@ -63,15 +64,24 @@ InputScript parseInputScript(const std::string& text, const std::string& name) {
         }
         using A = ScriptEvent::Action;
         bool click = false;
-        if (action == "press") event.action = A::Press;
-        else if (action == "release") event.action = A::Release;
-        else if (action == "click") { event.action = A::Press; click = true; }
-        else if (action == "right") event.action = A::Right;
-        else if (action == "middle") event.action = A::Middle;
-        else if (action == "move") event.action = A::Move;
-        else return fail("unknown action '" + w[1] + "'");
+        if (action == "press")
+            event.action = A::Press;
+        else if (action == "release")
+            event.action = A::Release;
+        else if (action == "click") {
+            event.action = A::Press;
+            click = true;
+        } else if (action == "right")
+            event.action = A::Right;
+        else if (action == "middle")
+            event.action = A::Middle;
+        else if (action == "move")
+            event.action = A::Move;
+        else
+            return fail("unknown action '" + w[1] + "'");
         if (w.size() == 4) {
-            if (!parseCoordinate(w[2], event.x) || !parseCoordinate(w[3], event.y)) return fail("X and Y must be numbers");
+            if (!parseCoordinate(w[2], event.x) || !parseCoordinate(w[3], event.y))
+                return fail("X and Y must be numbers");
             event.hasPosition = true;
         } else if (w.size() != 2) {
             return fail("expected FRAME ACTION [X Y]");

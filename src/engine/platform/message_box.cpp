@@ -6,7 +6,9 @@ namespace regolith::platform {
 
 void MessageBox::show(const std::string& text) {
     shown_.push_back(text);
-    if (interactive_) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Regolith", text.c_str(), SDL_GetKeyboardFocus());  // modal to the game window
+    if (interactive_)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Regolith", text.c_str(),
+                                 SDL_GetKeyboardFocus());  // modal to the game window
 }
 
 }  // namespace regolith::platform

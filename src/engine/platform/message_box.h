@@ -4,16 +4,15 @@
 #include <string>
 #include <vector>
 
-
 namespace regolith::platform {
 
 class MessageBox {
-public:
+  public:
     explicit MessageBox(bool interactive) : interactive_(interactive) {}
     void show(const std::string& text);
     const std::vector<std::string>& shown() const { return shown_; }
 
-private:
+  private:
     bool interactive_;
     std::vector<std::string> shown_;
 };

@@ -8,7 +8,7 @@
 namespace regolith::platform {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) { reseed(seed); }
     void reseed(std::uint64_t seed);
 
@@ -27,7 +27,7 @@ public:
         return values[static_cast<std::size_t>(below(static_cast<std::int64_t>(values.size())))];
     }
 
-private:
+  private:
     std::uint64_t state_[4]{};
 };
 

@@ -19,7 +19,8 @@ struct SettingsStore::Impl {
     CSimpleIniA ini{/*isUtf8=*/true};
 };
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)), impl_(std::make_unique<Impl>()) {
+SettingsStore::SettingsStore(std::filesystem::path file)
+    : file_(std::move(file)), impl_(std::make_unique<Impl>()) {
     std::error_code ec;
     if (std::filesystem::exists(file_, ec)) impl_->ini.LoadFile(file_.string().c_str());
 }

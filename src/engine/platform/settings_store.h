@@ -9,7 +9,7 @@
 namespace regolith::platform {
 
 class SettingsStore {
-public:
+  public:
     explicit SettingsStore(std::filesystem::path file);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -22,7 +22,7 @@ public:
     // Writes pending changes; returns false (and leaves the old file untouched) when it cannot.
     bool close();
 
-private:
+  private:
     struct Impl;
     std::filesystem::path file_;
     std::unique_ptr<Impl> impl_;

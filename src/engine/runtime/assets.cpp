@@ -13,7 +13,8 @@ Assets::~Assets() = default;
 const SpriteAsset& Assets::sprite(std::string_view name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return *it->second;
     auto desc = manifests_.sprites.find(std::string(name));
-    if (desc == manifests_.sprites.end()) throw content::ContentError("no sprite named '" + std::string(name) + "'");
+    if (desc == manifests_.sprites.end())
+        throw content::ContentError("no sprite named '" + std::string(name) + "'");
     const content::SpriteDesc& d = desc->second;
     auto asset = std::make_unique<SpriteAsset>();
     asset->name = d.name;
@@ -30,8 +31,8 @@ const SpriteAsset& Assets::sprite(std::string_view name) {
     // Masks are cut from the image's own alpha so that presses and line tests follow the art.
     for (int f = 0; f < asset->frames; ++f) {
         const std::vector<std::uint8_t> alpha = asset->sprite->frameAlpha(f);
-        asset->masks.push_back(physics::maskFromAlpha(alpha.data(), asset->sprite->width(), asset->sprite->height(),
-                                                      d.originX, d.originY));
+        asset->masks.push_back(physics::maskFromAlpha(alpha.data(), asset->sprite->width(),
+                                                      asset->sprite->height(), d.originX, d.originY));
     }
     return *sprites_.emplace(d.name, std::move(asset)).first->second;
 }
@@ -39,7 +40,8 @@ const SpriteAsset& Assets::sprite(std::string_view name) {
 render::Font& Assets::font(std::string_view name) {
     if (auto it = fonts_.find(name); it != fonts_.end()) return *it->second;
     auto desc = manifests_.fonts.find(std::string(name));
-    if (desc == manifests_.fonts.end()) throw content::ContentError("no font named '" + std::string(name) + "'");
+    if (desc == manifests_.fonts.end())
+        throw content::ContentError("no font named '" + std::string(name) + "'");
     const content::FontDesc& d = desc->second;
     std::unique_ptr<render::Font> font;
     try {

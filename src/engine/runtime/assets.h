@@ -27,14 +27,14 @@ struct SpriteAsset {
 };
 
 class Assets {
-public:
+  public:
     explicit Assets(const content::Manifests& manifests);
     ~Assets();
     // Throw ContentError naming the sprite or font and the file.
     const SpriteAsset& sprite(std::string_view name);
     render::Font& font(std::string_view name);
 
-private:
+  private:
     const content::Manifests& manifests_;
     std::map<std::string, std::unique_ptr<SpriteAsset>, std::less<>> sprites_;
     std::map<std::string, std::unique_ptr<render::Font>, std::less<>> fonts_;

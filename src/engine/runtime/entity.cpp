@@ -8,7 +8,9 @@
 
 namespace regolith::runtime {
 
-Game& Entity::game() const { return room_->game(); }
+Game& Entity::game() const {
+    return room_->game();
+}
 
 bool Entity::isA(std::string_view typeName) const {
     const TypeInfo* t = game().types().find(typeName);
@@ -32,7 +34,9 @@ void Entity::drawSelf() {
                                {imageBlend.r, imageBlend.g, imageBlend.b}, imageAlpha);
 }
 
-physics::World& Entity::world() const { return room_->world(); }
+physics::World& Entity::world() const {
+    return room_->world();
+}
 
 void Entity::moveTo(float newX, float newY) {
     x = newX;
@@ -45,9 +49,13 @@ void Entity::setRotation(float degreesClockwise) {
     if (hasBody()) world().setRotation(body_, degreesClockwise);
 }
 
-float Entity::rotation() const { return hasBody() ? world().rotation(body_) : -imageAngle; }
+float Entity::rotation() const {
+    return hasBody() ? world().rotation(body_) : -imageAngle;
+}
 
-physics::Vec2 Entity::velocity() const { return hasBody() ? world().velocity(body_) : physics::Vec2{}; }
+physics::Vec2 Entity::velocity() const {
+    return hasBody() ? world().velocity(body_) : physics::Vec2{};
+}
 
 void Entity::setVelocity(physics::Vec2 pixelsPerFrame) {
     if (hasBody()) world().setVelocity(body_, pixelsPerFrame);
@@ -61,7 +69,9 @@ void Entity::unfreeze() {
     if (hasBody()) world().unfreeze(body_);
 }
 
-bool Entity::frozen() const { return hasBody() && world().isFrozen(body_); }
+bool Entity::frozen() const {
+    return hasBody() && world().isFrozen(body_);
+}
 
 void Entity::destroy() {
     if (alive_) room_->destroyEntity(*this);

@@ -4,10 +4,9 @@
 // (first / every entity of a type) and the game-wide variables.
 #include <array>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/physics/world.h"
 #include "engine/render/color.h"
@@ -25,7 +24,7 @@ constexpr int kTimerCount = 12;
 using Rgb = render::Rgb;
 
 class Entity {
-public:
+  public:
     Entity() = default;
     virtual ~Entity() = default;
     Entity(const Entity&) = delete;
@@ -36,9 +35,9 @@ public:
     virtual void onStep() {}
     virtual void onDraw() { drawSelf(); }
     virtual void onTimer(int /*timer*/) {}
-    virtual void onPress() {}              // left press on this entity (sprite mask under the pointer)
-    virtual void onGlobalPress() {}        // left press anywhere
-    virtual void onGlobalRelease() {}      // left release anywhere
+    virtual void onPress() {}          // left press on this entity (sprite mask under the pointer)
+    virtual void onGlobalPress() {}    // left press anywhere
+    virtual void onGlobalRelease() {}  // left release anywhere
     virtual void onGlobalRightPress() {}
     virtual void onGlobalMiddlePress() {}
     virtual void onKeyPress(std::string_view /*key: lower-case SDL name*/) {}
@@ -93,7 +92,7 @@ public:
 
     void destroy();
 
-private:
+  private:
     friend class Room;
     friend class Game;
     EntityId id_ = 0;

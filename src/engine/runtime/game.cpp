@@ -25,14 +25,18 @@ Game::Game(GameOptions options, TypeRegistry types, std::unique_ptr<GameState> s
 }
 
 // The room goes first: its entities may still reach services of the game while they go.
-Game::~Game() { room_.reset(); }
+Game::~Game() {
+    room_.reset();
+}
 
 int Game::roomIndex(const std::string& name) const {
     auto it = std::find(manifests_.roomOrder.begin(), manifests_.roomOrder.end(), name);
     return it == manifests_.roomOrder.end() ? -1 : static_cast<int>(it - manifests_.roomOrder.begin());
 }
 
-void Game::start(int index) { buildRoom(index); }
+void Game::start(int index) {
+    buildRoom(index);
+}
 
 void Game::gotoRoom(int index) {
     if (index >= 0 && index < roomCount()) pendingRoom_ = index;
@@ -51,7 +55,9 @@ void Game::buildRoom(int index) {
     const std::string& name = roomName(index);
     auto it = roomMaps_.find(name);
     if (it == roomMaps_.end())
-        it = roomMaps_.emplace(name, content::loadRoomMap(options_.contentDir / "rooms" / (name + ".tmj"), name)).first;
+        it = roomMaps_
+                 .emplace(name, content::loadRoomMap(options_.contentDir / "rooms" / (name + ".tmj"), name))
+                 .first;
     room_.reset();
     effects_->clear();
     room_ = std::make_unique<Room>(*this, it->second, index);
@@ -60,7 +66,8 @@ void Game::buildRoom(int index) {
 }
 
 void Game::record(const char* phase, Clock::time_point since) {
-    profile_.milliseconds[phase].push_back(std::chrono::duration<double, std::milli>(Clock::now() - since).count());
+    profile_.milliseconds[phase].push_back(
+        std::chrono::duration<double, std::milli>(Clock::now() - since).count());
 }
 
 void Game::runFrame(const std::vector<InputEvent>& events) {
@@ -122,7 +129,8 @@ void Game::deliverInput(const std::vector<InputEvent>& events) {
             pointer_.y = event.y + room_->view().y;
         }
         switch (event.kind) {
-            case InputEvent::Kind::Move: break;
+            case InputEvent::Kind::Move:
+                break;
             case InputEvent::Kind::Press:
                 pointer_.leftHeld = true;
                 for (Entity* e : room_->entitiesAt({pointer_.x, pointer_.y}))
@@ -133,9 +141,15 @@ void Game::deliverInput(const std::vector<InputEvent>& events) {
                 pointer_.leftHeld = false;
                 everyone([](Entity& e) { e.onGlobalRelease(); });
                 break;
-            case InputEvent::Kind::Right: everyone([](Entity& e) { e.onGlobalRightPress(); }); break;
-            case InputEvent::Kind::Middle: everyone([](Entity& e) { e.onGlobalMiddlePress(); }); break;
-            case InputEvent::Kind::Key: everyone([&](Entity& e) { e.onKeyPress(event.key); }); break;
+            case InputEvent::Kind::Right:
+                everyone([](Entity& e) { e.onGlobalRightPress(); });
+                break;
+            case InputEvent::Kind::Middle:
+                everyone([](Entity& e) { e.onGlobalMiddlePress(); });
+                break;
+            case InputEvent::Kind::Key:
+                everyone([&](Entity& e) { e.onKeyPress(event.key); });
+                break;
         }
     }
 }
@@ -175,7 +189,8 @@ void Game::draw() {
     canvas_.clear({bg[0], bg[1], bg[2]}, 1.0f);
     canvas_.setViewOffset(room_->view().x, room_->view().y);
     drawOrder_.assign(room_->entities().begin(), room_->entities().end());
-    std::stable_sort(drawOrder_.begin(), drawOrder_.end(), [](Entity* a, Entity* b) { return a->depth > b->depth; });
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                     [](Entity* a, Entity* b) { return a->depth > b->depth; });
     for (Entity* e : drawOrder_)
         if (e->alive() && e->visible) {
             canvas_.resetState();

@@ -44,7 +44,7 @@ struct FrameProfile {
 };
 
 class Game {
-public:
+  public:
     // `canvas` draws the frames; it may be in a no-pixels mode but must outlive the game.
     Game(GameOptions options, TypeRegistry types, std::unique_ptr<GameState> state, render::Canvas& canvas);
     ~Game();
@@ -93,7 +93,7 @@ public:
     const FrameProfile& profile() const { return profile_; }
     EntityId nextEntityId() { return ++lastEntityId_; }
 
-private:
+  private:
     void buildRoom(int index);
     void runTimers();
     void deliverInput(const std::vector<InputEvent>& events);

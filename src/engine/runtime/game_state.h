@@ -6,7 +6,7 @@
 namespace regolith::runtime {
 
 class GameState {
-public:
+  public:
     virtual ~GameState() = default;
     virtual nlohmann::json dump() const = 0;  // name -> value, for the snapshot
 };

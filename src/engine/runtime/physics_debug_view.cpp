@@ -26,7 +26,9 @@ void CanvasDebugDrawer::circle(physics::Vec2 centre, float radius) {
     canvas_.drawPolyline(points_, true);
 }
 
-void CanvasDebugDrawer::segment(physics::Vec2 a, physics::Vec2 b) { canvas_.drawLine(a.x, a.y, b.x, b.y, 1.0f); }
+void CanvasDebugDrawer::segment(physics::Vec2 a, physics::Vec2 b) {
+    canvas_.drawLine(a.x, a.y, b.x, b.y, 1.0f);
+}
 
 void drawPhysicsDebugView(const physics::World& world, render::Canvas& canvas, unsigned layers) {
     CanvasDebugDrawer drawer(canvas);

@@ -16,13 +16,13 @@ class World;
 namespace regolith::runtime {
 
 class CanvasDebugDrawer : public physics::DebugDrawer {
-public:
+  public:
     explicit CanvasDebugDrawer(render::Canvas& canvas) : canvas_(canvas) {}
     void polygon(const std::vector<physics::Vec2>& px, bool closed, int rgb) override;
     void circle(physics::Vec2 centre, float radius) override;
     void segment(physics::Vec2 a, physics::Vec2 b) override;
 
-private:
+  private:
     render::Canvas& canvas_;
     std::vector<render::Point> points_;
 };

@@ -54,7 +54,9 @@ Entity* Room::spawn(const TypeInfo& type, float px, float py, const content::Pla
         e->properties_ = placed->properties;
         e->imageAngle = -placed->rotation;
     }
-    if (desc.body) e->body_ = world_->createBody(*desc.body, {px, py}, -e->imageAngle, static_cast<std::uint64_t>(e->id_));
+    if (desc.body)
+        e->body_ =
+            world_->createBody(*desc.body, {px, py}, -e->imageAngle, static_cast<std::uint64_t>(e->id_));
     owned_.push_back(std::move(owned));
     order_.push_back(e);
     for (std::size_t t = 0; t < byType_.size(); ++t)
@@ -63,7 +65,9 @@ Entity* Room::spawn(const TypeInfo& type, float px, float py, const content::Pla
     return e;
 }
 
-const TypeInfo* Room::typeOrNull(std::string_view type) const { return game_.types().find(type); }
+const TypeInfo* Room::typeOrNull(std::string_view type) const {
+    return game_.types().find(type);
+}
 
 Entity* Room::first(std::string_view type) const {
     const TypeInfo* t = typeOrNull(type);
@@ -91,13 +95,15 @@ int Room::count(std::string_view type) const {
 
 Entity* Room::find(EntityId id) const {
     // Ids grow with creation order, so the order list is sorted by id.
-    auto it = std::lower_bound(order_.begin(), order_.end(), id, [](Entity* e, EntityId v) { return e->id_ < v; });
+    auto it =
+        std::lower_bound(order_.begin(), order_.end(), id, [](Entity* e, EntityId v) { return e->id_ < v; });
     return it != order_.end() && (*it)->id_ == id && (*it)->alive_ ? *it : nullptr;
 }
 
 namespace {
 physics::MaskPlacement placementOf(const Entity& e) {
-    return {&e.sprite()->masks[static_cast<std::size_t>(e.frame())], e.x, e.y, e.imageAngle, e.xscale, e.yscale};
+    return {
+        &e.sprite()->masks[static_cast<std::size_t>(e.frame())], e.x, e.y, e.imageAngle, e.xscale, e.yscale};
 }
 }  // namespace
 
@@ -132,7 +138,8 @@ void Room::sweep() {
     auto dead = [](Entity* e) { return !e->alive_; };
     order_.erase(std::remove_if(order_.begin(), order_.end(), dead), order_.end());
     for (auto& list : byType_) list.erase(std::remove_if(list.begin(), list.end(), dead), list.end());
-    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](auto& e) { return !e->alive_; }), owned_.end());
+    owned_.erase(std::remove_if(owned_.begin(), owned_.end(), [](auto& e) { return !e->alive_; }),
+                 owned_.end());
 }
 
 void Room::stepPhysics() {

@@ -17,7 +17,7 @@ namespace regolith::runtime {
 class Game;
 
 class Room {
-public:
+  public:
     Room(Game& game, const content::RoomMap& map, int index);
     ~Room();
     Room(const Room&) = delete;
@@ -61,7 +61,7 @@ public:
         return out;
     }
     int count(std::string_view type) const;
-    Entity* find(EntityId id) const;  // live entity by id, or null
+    Entity* find(EntityId id) const;                                 // live entity by id, or null
     const std::vector<Entity*>& entities() const { return order_; }  // may hold dead ones until sweep
 
     // The first live entity of `type` whose sprite mask the segment meets, visible or not.
@@ -76,7 +76,7 @@ public:
     void sweep();
     void stepPhysics();
 
-private:
+  private:
     const TypeInfo* typeOrNull(std::string_view type) const;
     Entity* spawn(const TypeInfo& type, float x, float y, const content::PlacedEntity* placed);
 
@@ -88,8 +88,8 @@ private:
     std::unique_ptr<physics::World> world_;
     std::unique_ptr<fluid::ParticleSystem> particles_;
     std::vector<std::unique_ptr<Entity>> owned_;
-    std::vector<Entity*> order_;                        // creation order
-    std::vector<std::vector<Entity*>> byType_;          // per type index: it and its descendants
+    std::vector<Entity*> order_;                // creation order
+    std::vector<std::vector<Entity*>> byType_;  // per type index: it and its descendants
     bool needsSweep_ = false;
 };
 

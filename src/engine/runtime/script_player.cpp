@@ -7,12 +7,24 @@ InputEvent toInputEvent(const platform::ScriptEvent& s) {
     using K = InputEvent::Kind;
     InputEvent e;
     switch (s.action) {
-        case A::Press: e.kind = K::Press; break;
-        case A::Release: e.kind = K::Release; break;
-        case A::Right: e.kind = K::Right; break;
-        case A::Middle: e.kind = K::Middle; break;
-        case A::Move: e.kind = K::Move; break;
-        case A::Key: e.kind = K::Key; break;
+        case A::Press:
+            e.kind = K::Press;
+            break;
+        case A::Release:
+            e.kind = K::Release;
+            break;
+        case A::Right:
+            e.kind = K::Right;
+            break;
+        case A::Middle:
+            e.kind = K::Middle;
+            break;
+        case A::Move:
+            e.kind = K::Move;
+            break;
+        case A::Key:
+            e.kind = K::Key;
+            break;
     }
     e.x = s.x;
     e.y = s.y;

@@ -12,13 +12,13 @@ namespace regolith::runtime {
 InputEvent toInputEvent(const platform::ScriptEvent& event);
 
 class ScriptPlayer {
-public:
+  public:
     ScriptPlayer() = default;
     explicit ScriptPlayer(platform::InputScript script) : script_(std::move(script)) {}
     // Appends the events due at `frame` (and any earlier ones not yet played) to `out`.
     void eventsFor(long frame, std::vector<InputEvent>& out);
 
-private:
+  private:
     platform::InputScript script_;
     std::size_t next_ = 0;
 };

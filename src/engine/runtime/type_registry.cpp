@@ -28,7 +28,8 @@ void TypeRegistry::bind(const content::Manifests& manifests, const std::string& 
         if (!info->desc->parent.empty()) info->parent = byName_.at(info->desc->parent);
     for (auto& info : types_) {
         info->isDescendantOf.assign(types_.size(), false);
-        for (const TypeInfo* t = info.get(); t != nullptr; t = t->parent) info->isDescendantOf[t->index] = true;
+        for (const TypeInfo* t = info.get(); t != nullptr; t = t->parent)
+            info->isDescendantOf[t->index] = true;
     }
 }
 

@@ -28,7 +28,7 @@ struct TypeInfo {
 };
 
 class TypeRegistry {
-public:
+  public:
     // Game code registers its classes before the manifests are bound.
     void registerClass(const std::string& name, EntityFactory factory);
     template <class T>
@@ -44,7 +44,7 @@ public:
     std::size_t size() const { return types_.size(); }
     const TypeInfo& at(std::size_t index) const { return *types_[index]; }
 
-private:
+  private:
     std::map<std::string, EntityFactory, std::less<>> classes_;
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::map<std::string, TypeInfo*, std::less<>> byName_;

@@ -12,7 +12,8 @@ void Probe::report(const std::string& what) {
 TestGame::TestGame(std::function<void(runtime::Entity&, const std::string&)> hook) {
     display_ = std::make_unique<render::Display>(true, true, "engine test");
     runtime::TypeRegistry types;
-    for (const char* name : {"obj_recorder", "obj_parent", "obj_child", "obj_grandchild", "obj_square", "obj_ball"})
+    for (const char* name :
+         {"obj_recorder", "obj_parent", "obj_child", "obj_grandchild", "obj_square", "obj_ball"})
         types.registerClass<Probe>(name);
     auto state = std::make_unique<ProbeState>();
     state->hook = std::move(hook);

@@ -20,7 +20,7 @@ struct ProbeState : runtime::GameState {
 };
 
 class Probe : public runtime::Entity {
-public:
+  public:
     void onCreate() override { report("create"); }
     void onStep() override { report("step"); }
     void onDraw() override { report("draw"); }
@@ -34,12 +34,12 @@ public:
     void onContact(runtime::Entity& other) override { report("contact:" + other.typeName()); }
     void onDestroy() override { report("destroy"); }
 
-private:
+  private:
     void report(const std::string& what);
 };
 
 class TestGame {
-public:
+  public:
     explicit TestGame(std::function<void(runtime::Entity&, const std::string&)> hook = {});
     ~TestGame();
     runtime::Game& game() { return *game_; }
@@ -48,7 +48,7 @@ public:
     // Log lines "FRAME ROOM TYPE#ID WHAT" whose WHAT matches, in order.
     std::vector<std::string> logOf(const std::string& what) const;
 
-private:
+  private:
     std::unique_ptr<render::Display> display_;
     std::unique_ptr<runtime::Game> game_;
 };

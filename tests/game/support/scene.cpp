@@ -33,7 +33,8 @@ Scene::Scene(const std::string& room, SceneOptions options) {
     gameOptions.contentDir = std::filesystem::path(REGOLITH_SOURCE_DIR) / "content";
     gameOptions.settingsDir = settingsDir_;
     gameOptions.seed = options.seed;
-    game_ = std::make_unique<runtime::Game>(gameOptions, std::move(types), hooks.makeState(), display_->canvas());
+    game_ =
+        std::make_unique<runtime::Game>(gameOptions, std::move(types), hooks.makeState(), display_->canvas());
     const int index = game_->roomIndex(room);
     if (index < 0) throw std::runtime_error("no room " + room + " in the room order");
     game_->start(index);

@@ -18,7 +18,7 @@ struct SceneOptions {
 };
 
 class Scene {
-public:
+  public:
     // Starts in `room` (a name in the room order).
     explicit Scene(const std::string& room, SceneOptions options = {});
     ~Scene();
@@ -45,7 +45,7 @@ public:
     std::string drawnText() const;
     bool drew(const std::string& text) const;
 
-private:
+  private:
     std::filesystem::path settingsDir_;
     bool ownsSettingsDir_ = false;
     std::unique_ptr<render::Display> display_;
