@@ -5,12 +5,12 @@ namespace regolith::core {
 physics::FixtureId bindOutline(runtime::Entity& holder, const Outline& outline,
                                const physics::Material& material) {
     if (!holder.hasBody()) return -1;
-    physics::World::FixtureSpec spec;
-    spec.kind = physics::World::FixtureSpec::Kind::Chain;
-    spec.points = outline.points;
-    spec.closed = outline.closed;
-    spec.material = material;
-    return holder.world().addFixture({holder.body()}, spec);
+    physics::World::FixtureSpec desc;
+    desc.kind = physics::World::FixtureSpec::Kind::Chain;
+    desc.points = outline.points;
+    desc.closed = outline.closed;
+    desc.material = material;
+    return holder.world().addFixture({holder.body()}, desc);
 }
 
 void removeOutline(runtime::Entity& holder, physics::FixtureId id) {

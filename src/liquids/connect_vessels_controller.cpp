@@ -68,9 +68,9 @@ void ConnectVesselsController::buildOutlines() {
     std::vector<physics::BodyId> holders;
     for (const Entity* holder : room().every(kHolderType))
         if (holder->hasBody()) holders.push_back(holder->body());
-    physics::World::FixtureSpec spec;
-    spec.kind = physics::World::FixtureSpec::Kind::Chain;
-    spec.material = {.density = 0.5f,
+    physics::World::FixtureSpec desc;
+    desc.kind = physics::World::FixtureSpec::Kind::Chain;
+    desc.material = {.density = 0.5f,
                      .friction = 0.5f,
                      .restitution = 0.1f,
                      .linearDamping = 0.1f,
@@ -79,8 +79,8 @@ void ConnectVesselsController::buildOutlines() {
     std::array<std::int32_t*, 5> binds{&globals.fixture_bind, &globals.fixture_bind1, &globals.fixture_bind2,
                                        &globals.fixture_bind3, &globals.fixture_bind4};
     for (std::size_t i = 0; i < binds.size(); ++i) {
-        spec.points = vesselOutlines()[i];
-        *binds[i] = world().addFixture(holders, spec);
+        desc.points = vesselOutlines()[i];
+        *binds[i] = world().addFixture(holders, desc);
     }
 }
 

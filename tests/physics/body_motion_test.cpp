@@ -81,9 +81,9 @@ TEST(Transform, ReadsBackWhatWasSetInRoomUnits) {
 
 TEST(Transform, PositionIsTheBodyOriginNotItsCentreOfMass) {
     World world({0, 0}, 60);
-    BodySpec spec = boxBody(BodyKind::Dynamic, 5, 5);
-    spec.shapes[0].centre = {20, 0};
-    const BodyId body = world.createBody(spec, {100, 100}, 90, 1);
+    BodySpec desc = boxBody(BodyKind::Dynamic, 5, 5);
+    desc.shapes[0].centre = {20, 0};
+    const BodyId body = world.createBody(desc, {100, 100}, 90, 1);
     stepFrames(world, 5);
     EXPECT_NEAR(world.position(body).x, 100.0f, 1e-3f);
     EXPECT_NEAR(world.position(body).y, 100.0f, 1e-3f);

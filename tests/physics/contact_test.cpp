@@ -21,7 +21,7 @@ struct GroundAndBox {
     World world{{0, 10}, 60};
     BodyId ground = world.createBody(boxBody(BodyKind::Static, 100, 5), {0, 105}, 0, kGroundOwner);
     BodyId box;
-    explicit GroundAndBox(BodySpec spec) : box(world.createBody(spec, {0, 50}, 0, kBoxOwner)) {}
+    explicit GroundAndBox(BodySpec desc) : box(world.createBody(desc, {0, 50}, 0, kBoxOwner)) {}
 };
 
 TEST(TouchingPairs, ReportedWhileBodiesTouchAndNotOtherwise) {

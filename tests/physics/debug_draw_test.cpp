@@ -15,12 +15,12 @@ struct Scene {
     BodyId wheel;
     BodyId frozen = world.createBody(boxBody(BodyKind::Dynamic, 5, 5), {200, 0}, 0, 3);
     Scene() {
-        BodySpec spec;
+        BodySpec desc;
         ShapeSpec circle;
         circle.kind = ShapeSpec::Kind::Circle;
         circle.radius = 8;
-        spec.shapes.push_back(circle);
-        wheel = world.createBody(spec, {20, 60}, 0, 2);
+        desc.shapes.push_back(circle);
+        wheel = world.createBody(desc, {20, 60}, 0, 2);
         RevoluteSpec axle;
         axle.anchor = {20, 60};
         world.createRevolute(ground, wheel, axle);

@@ -35,10 +35,10 @@ Bounds boundsOf(const std::vector<Vec2>& points) {
 }
 
 World::FixtureSpec squareFixture(float density) {
-    World::FixtureSpec spec;
-    spec.points = {{20, -5}, {30, -5}, {30, 5}, {20, 5}};  // 1 m², right of the body origin
-    spec.material.density = density;
-    return spec;
+    World::FixtureSpec desc;
+    desc.points = {{20, -5}, {30, -5}, {30, 5}, {20, 5}};  // 1 m², right of the body origin
+    desc.material.density = density;
+    return desc;
 }
 
 std::vector<RecordingDrawer::Outline> outlinesOf(const World& world) {
@@ -114,9 +114,9 @@ TEST(RemoveFixture, ABodyLeftWithoutShapesKeepsTheStandInMassAndStillFalls) {
 TEST(AddFixture, MaterialDampingBecomesTheBodys) {
     World world({0, 0}, 60);
     const BodyId body = world.createBody(shapelessBody(BodyKind::Dynamic), {0, 0}, 0, 1);
-    World::FixtureSpec spec = squareFixture(1);
-    spec.material.linearDamping = 2;
-    world.addFixture({body}, spec);
+    World::FixtureSpec desc = squareFixture(1);
+    desc.material.linearDamping = 2;
+    world.addFixture({body}, desc);
     world.setVelocity(body, {5, 0});
     stepFrames(world, 60);
     // Box2D damps by 1 / (1 + h·c) each step: (1 + 2/60)^-60 of the speed is left after a second.
@@ -131,9 +131,9 @@ TEST_P(PolygonOutline, MassMatchesTheOutlinesArea) {
     World world({0, 10}, 60);
     const BodyId made = world.createBody(polygonBody(c.points), {0, 0}, 0, 1);
     const BodyId bound = world.createBody(shapelessBody(BodyKind::Dynamic), {200, 0}, 0, 2);
-    World::FixtureSpec spec;
-    spec.points = c.points;
-    world.addFixture({bound}, spec);
+    World::FixtureSpec desc;
+    desc.points = c.points;
+    world.addFixture({bound}, desc);
 
     EXPECT_NEAR(world.mass(made), c.area / 100.0f, c.area * 1e-6f);
     EXPECT_NEAR(world.mass(bound), c.area / 100.0f, c.area * 1e-6f);

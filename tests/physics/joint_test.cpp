@@ -28,12 +28,12 @@ struct PinAndBox {
 
 TEST(RevoluteMotor, PositiveSpeedTurnsTheBodyClockwiseOnScreen) {
     PinAndBox rig({10, 0}, {0, 0});
-    RevoluteSpec spec;
-    spec.anchor = {100, 100};
-    spec.enableMotor = true;
-    spec.maxMotorTorque = 1000;
-    spec.motorSpeed = kQuarterTurnPerSecond;
-    rig.world.createRevolute(rig.pin, rig.box, spec);
+    RevoluteSpec desc;
+    desc.anchor = {100, 100};
+    desc.enableMotor = true;
+    desc.maxMotorTorque = 1000;
+    desc.motorSpeed = kQuarterTurnPerSecond;
+    rig.world.createRevolute(rig.pin, rig.box, desc);
     stepFrames(rig.world, 60);
 
     // The box started right of the pin; a quarter turn clockwise on screen puts it below.
@@ -44,9 +44,9 @@ TEST(RevoluteMotor, PositiveSpeedTurnsTheBodyClockwiseOnScreen) {
 
 TEST(RevoluteMotor, CanBeSwitchedOnAndDrivenWhileTheJointExists) {
     PinAndBox rig({0, 0}, {0, 0});
-    RevoluteSpec spec;
-    spec.anchor = {100, 100};
-    const JointId joint = rig.world.createRevolute(rig.pin, rig.box, spec);
+    RevoluteSpec desc;
+    desc.anchor = {100, 100};
+    const JointId joint = rig.world.createRevolute(rig.pin, rig.box, desc);
     stepFrames(rig.world, 10);
     ASSERT_NEAR(rig.world.rotation(rig.box), 0.0f, 1e-3f);
 
@@ -64,15 +64,15 @@ TEST(RevoluteMotor, CanBeSwitchedOnAndDrivenWhileTheJointExists) {
 
 TEST(WheelMotor, PositiveSpeedTurnsTheWheelClockwiseOnScreen) {
     PinAndBox rig({0, 0}, {0, 0});
-    WheelSpec spec;
-    spec.anchor = {100, 100};
-    spec.axis = {0, 1};
-    spec.enableMotor = true;
-    spec.maxMotorTorque = 1000;
-    spec.motorSpeed = kQuarterTurnPerSecond;
-    spec.frequencyHz = 4;
-    spec.dampingRatio = 0.7f;
-    rig.world.createWheel(rig.pin, rig.box, spec);
+    WheelSpec desc;
+    desc.anchor = {100, 100};
+    desc.axis = {0, 1};
+    desc.enableMotor = true;
+    desc.maxMotorTorque = 1000;
+    desc.motorSpeed = kQuarterTurnPerSecond;
+    desc.frequencyHz = 4;
+    desc.dampingRatio = 0.7f;
+    rig.world.createWheel(rig.pin, rig.box, desc);
     stepFrames(rig.world, 60);
     EXPECT_NEAR(rig.world.rotation(rig.box), 90.0f, 1.0f);
 }
@@ -90,16 +90,16 @@ TEST_P(PrismaticLimits, HoldAtTheGivenPixelTravelFromWhereTheJointWasMade) {
     World world({0, 10}, 60);
     const BodyId base = world.createBody(shapelessBody(BodyKind::Static), {0, 0}, 0, 1);
     const BodyId slider = world.createBody(boxBody(BodyKind::Dynamic, 5, 5), start, 0, 2);
-    PrismaticSpec spec;
-    spec.anchor = start;
-    spec.axis = axis;
-    spec.lower = -20;
-    spec.upper = 30;
-    spec.enableLimit = true;
-    spec.enableMotor = true;
-    spec.maxMotorForce = 1000;
-    spec.motorSpeed = 10;  // m/s
-    const JointId joint = world.createPrismatic(base, slider, spec);
+    PrismaticSpec desc;
+    desc.anchor = start;
+    desc.axis = axis;
+    desc.lower = -20;
+    desc.upper = 30;
+    desc.enableLimit = true;
+    desc.enableMotor = true;
+    desc.maxMotorForce = 1000;
+    desc.motorSpeed = 10;  // m/s
+    const JointId joint = world.createPrismatic(base, slider, desc);
 
     auto expectAt = [&](float travel, const char* when) {
         const Vec2 p = world.position(slider);
@@ -158,10 +158,10 @@ struct Arm {
     BodyId ground = world.createBody(shapelessBody(BodyKind::Static), {0, 0}, 0, 1);
     BodyId arm;
     JointId joint;
-    Arm(float side, float madeAt, RevoluteSpec spec) {
+    Arm(float side, float madeAt, RevoluteSpec desc) {
         arm = world.createBody(boxBody(BodyKind::Dynamic, 20, 5), {100 + side * 20, 100}, madeAt, 2);
-        spec.anchor = {100, 100};
-        joint = world.createRevolute(ground, arm, spec);
+        desc.anchor = {100, 100};
+        joint = world.createRevolute(ground, arm, desc);
     }
 };
 
@@ -186,11 +186,11 @@ TEST(Revolute, AngleIsClockwiseFromWhereItWasMade) {
 }
 
 TEST(Revolute, LimitsCanBeChangedWhileTheJointExists) {
-    RevoluteSpec spec;
-    spec.lower = 0;
-    spec.upper = 30;
-    spec.enableLimit = true;
-    Arm rig(1, 0, spec);
+    RevoluteSpec desc;
+    desc.lower = 0;
+    desc.upper = 30;
+    desc.enableLimit = true;
+    Arm rig(1, 0, desc);
     stepFrames(rig.world, 120);
     EXPECT_NEAR(rig.world.jointAngle(rig.joint), 30.0f, 1.0f);
     rig.world.setLimits(rig.joint, 0, 60);

@@ -8,30 +8,30 @@
 namespace regolith::physics::testing {
 
 inline BodySpec boxBody(BodyKind kind, float halfWidth, float halfHeight, float density = 1.0f) {
-    BodySpec spec;
-    spec.kind = kind;
+    BodySpec desc;
+    desc.kind = kind;
     ShapeSpec box;
     box.kind = ShapeSpec::Kind::Box;
     box.halfWidth = halfWidth;
     box.halfHeight = halfHeight;
-    spec.shapes.push_back(box);
-    spec.material.density = density;
-    return spec;
+    desc.shapes.push_back(box);
+    desc.material.density = density;
+    return desc;
 }
 
 inline BodySpec shapelessBody(BodyKind kind) {
-    BodySpec spec;
-    spec.kind = kind;
-    return spec;
+    BodySpec desc;
+    desc.kind = kind;
+    return desc;
 }
 
 inline BodySpec polygonBody(std::vector<Vec2> outline) {
-    BodySpec spec;
+    BodySpec desc;
     ShapeSpec polygon;
     polygon.kind = ShapeSpec::Kind::Polygon;
     polygon.points = std::move(outline);
-    spec.shapes.push_back(polygon);
-    return spec;
+    desc.shapes.push_back(polygon);
+    return desc;
 }
 
 inline void stepFrames(World& world, int frames) {

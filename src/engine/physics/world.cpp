@@ -60,20 +60,20 @@ BodyId World::idOf(b2Body* b) const {
     return body(id) == b ? id : -1;
 }
 
-BodyId World::createBody(const BodySpec& spec, Vec2 positionPx, float rotationDegCw, std::uint64_t owner) {
+BodyId World::createBody(const BodySpec& desc, Vec2 positionPx, float rotationDegCw, std::uint64_t owner) {
     const auto id = static_cast<BodyId>(bodies_.size());
     b2BodyDef def;
-    def.type = toBox2d(spec.kind);
+    def.type = toBox2d(desc.kind);
     def.position = toMetres(positionPx);
     def.angle = toRadians(rotationDegCw);
-    def.linearDamping = spec.material.linearDamping;
-    def.angularDamping = spec.material.angularDamping;
-    def.fixedRotation = spec.fixedRotation;
-    def.bullet = spec.bullet;
+    def.linearDamping = desc.material.linearDamping;
+    def.angularDamping = desc.material.angularDamping;
+    def.fixedRotation = desc.fixedRotation;
+    def.bullet = desc.bullet;
     def.userData.pointer = static_cast<uintptr_t>(id);
     b2Body* created = world_->CreateBody(&def);
-    const Surface surface{spec.material, spec.filter, spec.sensor};
-    for (const ShapeSpec& shape : spec.shapes) attachShape(*created, shape, surface);
+    const Surface surface{desc.material, desc.filter, desc.sensor};
+    for (const ShapeSpec& shape : desc.shapes) attachShape(*created, shape, surface);
     keepPositiveMass(*created);
     bodies_.push_back({created, owner, {}});
     return id;
@@ -197,18 +197,18 @@ std::vector<ContactPair> World::touchingPairs() const {
     return pairs;
 }
 
-FixtureId World::addFixture(const std::vector<BodyId>& bodies, const FixtureSpec& spec) {
+FixtureId World::addFixture(const std::vector<BodyId>& bodies, const FixtureSpec& desc) {
     const FixtureId id = nextFixtureId_++;
-    const Surface surface{spec.material, spec.filter, spec.sensor};
+    const Surface surface{desc.material, desc.filter, desc.sensor};
     for (BodyId bodyId : bodies) {
         b2Body* b = body(bodyId);
         if (b == nullptr) continue;
         // Box2D keeps damping on the body, so the newest fixture's material sets it.
-        b->SetLinearDamping(spec.material.linearDamping);
-        b->SetAngularDamping(spec.material.angularDamping);
-        std::vector<b2Fixture*> pieces = spec.kind == FixtureSpec::Kind::Chain
-                                             ? attachChain(*b, spec.points, spec.closed, surface)
-                                             : attachPolygon(*b, spec.points, surface);
+        b->SetLinearDamping(desc.material.linearDamping);
+        b->SetAngularDamping(desc.material.angularDamping);
+        std::vector<b2Fixture*> pieces = desc.kind == FixtureSpec::Kind::Chain
+                                             ? attachChain(*b, desc.points, desc.closed, surface)
+                                             : attachPolygon(*b, desc.points, surface);
         bodies_[static_cast<std::size_t>(bodyId)].fixtures.push_back({id, std::move(pieces)});
         keepPositiveMass(*b);
     }

@@ -34,8 +34,8 @@ class World {
     World& operator=(const World&) = delete;
 
     // ---- bodies ----
-    // The body's origin sits at positionPx; spec shapes are in the body's own pixel coordinates.
-    BodyId createBody(const BodySpec& spec, Vec2 positionPx, float rotationDegCw, std::uint64_t owner);
+    // The body's origin sits at positionPx; its shapes are in the body's own pixel coordinates.
+    BodyId createBody(const BodySpec& desc, Vec2 positionPx, float rotationDegCw, std::uint64_t owner);
     // Takes the body's fixtures and joints with it.
     void destroyBody(BodyId id);
 
@@ -78,15 +78,15 @@ class World {
         bool sensor = false;
     };
     // Every listed body gets its own copy at the same local coordinates, all under the one id.
-    FixtureId addFixture(const std::vector<BodyId>& bodies, const FixtureSpec& spec);
+    FixtureId addFixture(const std::vector<BodyId>& bodies, const FixtureSpec& desc);
     void removeFixture(BodyId body, FixtureId fixture);  // nothing happens when the body lacks it
 
     // ---- joints ----
     // Each returns -1 when either body is missing or both are the same body.
-    JointId createRevolute(BodyId a, BodyId b, const RevoluteSpec& spec);
-    JointId createPrismatic(BodyId a, BodyId b, const PrismaticSpec& spec);
-    JointId createWheel(BodyId a, BodyId b, const WheelSpec& spec);
-    JointId createDistance(BodyId a, BodyId b, const DistanceSpec& spec);
+    JointId createRevolute(BodyId a, BodyId b, const RevoluteSpec& desc);
+    JointId createPrismatic(BodyId a, BodyId b, const PrismaticSpec& desc);
+    JointId createWheel(BodyId a, BodyId b, const WheelSpec& desc);
+    JointId createDistance(BodyId a, BodyId b, const DistanceSpec& desc);
     bool jointExists(JointId id) const;
     void destroyJoint(JointId id);
 

@@ -62,59 +62,59 @@ JointId World::makeJoint(BodyId a, BodyId b, Fill&& fill) {
     return id;
 }
 
-JointId World::createRevolute(BodyId a, BodyId b, const RevoluteSpec& spec) {
+JointId World::createRevolute(BodyId a, BodyId b, const RevoluteSpec& desc) {
     return makeJoint<b2RevoluteJointDef>(a, b, [&](b2RevoluteJointDef& def, b2Body* bodyA, b2Body* bodyB) {
-        def.Initialize(bodyA, bodyB, toMetres(spec.anchor));
-        const auto [lower, upper] = std::minmax(spec.lower, spec.upper);
+        def.Initialize(bodyA, bodyB, toMetres(desc.anchor));
+        const auto [lower, upper] = std::minmax(desc.lower, desc.upper);
         def.lowerAngle = toRadians(lower);
         def.upperAngle = toRadians(upper);
-        def.enableLimit = spec.enableLimit;
-        def.maxMotorTorque = spec.maxMotorTorque;
-        def.motorSpeed = spec.motorSpeed;
-        def.enableMotor = spec.enableMotor;
-        def.collideConnected = spec.collideConnected;
+        def.enableLimit = desc.enableLimit;
+        def.maxMotorTorque = desc.maxMotorTorque;
+        def.motorSpeed = desc.motorSpeed;
+        def.enableMotor = desc.enableMotor;
+        def.collideConnected = desc.collideConnected;
     });
 }
 
-JointId World::createPrismatic(BodyId a, BodyId b, const PrismaticSpec& spec) {
+JointId World::createPrismatic(BodyId a, BodyId b, const PrismaticSpec& desc) {
     return makeJoint<b2PrismaticJointDef>(a, b, [&](b2PrismaticJointDef& def, b2Body* bodyA, b2Body* bodyB) {
-        def.Initialize(bodyA, bodyB, toMetres(spec.anchor), asB2(spec.axis));
-        const auto [lower, upper] = std::minmax(spec.lower, spec.upper);
+        def.Initialize(bodyA, bodyB, toMetres(desc.anchor), asB2(desc.axis));
+        const auto [lower, upper] = std::minmax(desc.lower, desc.upper);
         def.lowerTranslation = toMetres(lower);
         def.upperTranslation = toMetres(upper);
-        def.enableLimit = spec.enableLimit;
-        def.maxMotorForce = spec.maxMotorForce;
-        def.motorSpeed = spec.motorSpeed;
-        def.enableMotor = spec.enableMotor;
-        def.collideConnected = spec.collideConnected;
+        def.enableLimit = desc.enableLimit;
+        def.maxMotorForce = desc.maxMotorForce;
+        def.motorSpeed = desc.motorSpeed;
+        def.enableMotor = desc.enableMotor;
+        def.collideConnected = desc.collideConnected;
     });
 }
 
-JointId World::createWheel(BodyId a, BodyId b, const WheelSpec& spec) {
+JointId World::createWheel(BodyId a, BodyId b, const WheelSpec& desc) {
     return makeJoint<b2WheelJointDef>(a, b, [&](b2WheelJointDef& def, b2Body* bodyA, b2Body* bodyB) {
-        def.Initialize(bodyA, bodyB, toMetres(spec.anchor), asB2(spec.axis));
-        def.enableMotor = spec.enableMotor;
-        def.maxMotorTorque = spec.maxMotorTorque;
-        def.motorSpeed = spec.motorSpeed;
-        b2LinearStiffness(def.stiffness, def.damping, spec.frequencyHz, spec.dampingRatio, bodyA, bodyB);
-        def.collideConnected = spec.collideConnected;
+        def.Initialize(bodyA, bodyB, toMetres(desc.anchor), asB2(desc.axis));
+        def.enableMotor = desc.enableMotor;
+        def.maxMotorTorque = desc.maxMotorTorque;
+        def.motorSpeed = desc.motorSpeed;
+        b2LinearStiffness(def.stiffness, def.damping, desc.frequencyHz, desc.dampingRatio, bodyA, bodyB);
+        def.collideConnected = desc.collideConnected;
     });
 }
 
-JointId World::createDistance(BodyId a, BodyId b, const DistanceSpec& spec) {
+JointId World::createDistance(BodyId a, BodyId b, const DistanceSpec& desc) {
     return makeJoint<b2DistanceJointDef>(a, b, [&](b2DistanceJointDef& def, b2Body* bodyA, b2Body* bodyB) {
-        def.Initialize(bodyA, bodyB, toMetres(spec.anchorA), toMetres(spec.anchorB));
-        if (spec.length > 0.0f) def.length = toMetres(spec.length);
-        if (spec.frequencyHz > 0.0f) {
+        def.Initialize(bodyA, bodyB, toMetres(desc.anchorA), toMetres(desc.anchorB));
+        if (desc.length > 0.0f) def.length = toMetres(desc.length);
+        if (desc.frequencyHz > 0.0f) {
             // Box2D only springs when the length may vary; these are its own "no limit" values.
-            b2LinearStiffness(def.stiffness, def.damping, spec.frequencyHz, spec.dampingRatio, bodyA, bodyB);
+            b2LinearStiffness(def.stiffness, def.damping, desc.frequencyHz, desc.dampingRatio, bodyA, bodyB);
             def.minLength = 0.0f;
             def.maxLength = FLT_MAX;
         } else {
             def.minLength = def.length;
             def.maxLength = def.length;
         }
-        def.collideConnected = spec.collideConnected;
+        def.collideConnected = desc.collideConnected;
     });
 }
 

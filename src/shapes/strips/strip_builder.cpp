@@ -12,12 +12,12 @@ std::vector<physics::BodyId> bodiesOf(const std::vector<runtime::Entity*>& entit
 }
 
 physics::World::FixtureSpec polygonOf(const Strip& strip, const physics::Material& material) {
-    physics::World::FixtureSpec spec;
-    spec.kind = physics::World::FixtureSpec::Kind::Polygon;
-    spec.material = material;
+    physics::World::FixtureSpec desc;
+    desc.kind = physics::World::FixtureSpec::Kind::Polygon;
+    desc.material = material;
     for (const StripPoint& p : strip.points)
-        spec.points.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
-    return spec;
+        desc.points.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+    return desc;
 }
 
 }  // namespace
