@@ -2,11 +2,13 @@
 // Outlines: static chains of literal points that a holder entity carries, in the holder's own
 // coordinates. Scenes keep the returned id in one of the fixture_bind variables so that they can
 // take the outline away again.
+#include <string_view>
 #include <vector>
 
 #include "engine/physics/body_spec.h"
 #include "engine/physics/world.h"
 #include "engine/runtime/entity.h"
+#include "engine/runtime/room.h"
 
 namespace regolith::core {
 
@@ -18,6 +20,11 @@ struct Outline {
 // Binds the outline as one chain fixture to the holder's body; -1 when the holder has no body.
 physics::FixtureId bindOutline(runtime::Entity& holder, const Outline& outline,
                                const physics::Material& material);
+
+// Binds the outline to every live entity of the holder type that has a body, each its own copy at
+// the same local coordinates, under one id; -1 when none has a body.
+physics::FixtureId bindOutlineToType(runtime::Room& room, std::string_view holderType, const Outline& outline,
+                                     const physics::Material& material);
 
 // Takes a bound outline off its holder again.
 void removeOutline(runtime::Entity& holder, physics::FixtureId id);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/globals.h"
+#include "core/outline.h"
 #include "core/number_text.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
@@ -32,11 +33,11 @@ constexpr std::array<Lane, kVesselLanes> kLanes{{
     {760, 930, 760, 930, kWhite},
 }};
 
-using Outline = std::vector<physics::Vec2>;
+using OutlinePoints = std::vector<physics::Vec2>;
 
 // In the holder's own coordinates: the two outer walls and three open-topped troughs between them.
-const std::array<Outline, 5>& vesselOutlines() {
-    static const std::array<Outline, 5> outlines{{
+const std::array<OutlinePoints, 5>& vesselOutlines() {
+    static const std::array<OutlinePoints, 5> outlines{{
         {{2, 2}, {2, 182}, {2, 355}},
         {{90, 0}, {90, 182}, {90, 254}, {200, 254}, {322, 2}},
         {{348, 0}, {290, 254}, {440, 254}, {440, 0}},
@@ -65,23 +66,16 @@ void ConnectVesselsController::onCreate() {
 }
 
 void ConnectVesselsController::buildOutlines() {
-    std::vector<physics::BodyId> holders;
-    for (const Entity* holder : room().every(kHolderType))
-        if (holder->hasBody()) holders.push_back(holder->body());
-    physics::World::FixtureSpec desc;
-    desc.kind = physics::World::FixtureSpec::Kind::Chain;
-    desc.material = {.density = 0.5f,
-                     .friction = 0.5f,
-                     .restitution = 0.1f,
-                     .linearDamping = 0.1f,
-                     .angularDamping = 0.1f};
+    const physics::Material material{.density = 0.5f,
+                                     .friction = 0.5f,
+                                     .restitution = 0.1f,
+                                     .linearDamping = 0.1f,
+                                     .angularDamping = 0.1f};
     core::Globals& globals = core::globals(game());
     std::array<std::int32_t*, 5> binds{&globals.fixture_bind, &globals.fixture_bind1, &globals.fixture_bind2,
                                        &globals.fixture_bind3, &globals.fixture_bind4};
-    for (std::size_t i = 0; i < binds.size(); ++i) {
-        desc.points = vesselOutlines()[i];
-        *binds[i] = world().addFixture(holders, desc);
-    }
+    for (std::size_t i = 0; i < binds.size(); ++i)
+        *binds[i] = core::bindOutlineToType(room(), kHolderType, {vesselOutlines()[i], false}, material);
 }
 
 void ConnectVesselsController::onTimer(int timer) {
