@@ -26,6 +26,18 @@ double propertyNumber(const Json& props, const char* key, double fallback, const
     return props[key].get<double>();
 }
 
+// Every object of every object layer, in map order; other layers (tiles, images) are the editor's.
+template <class Visit>
+void forEachObject(const JsonReader& root, Visit&& visit) {
+    auto layers = root.at("layers");
+    for (std::size_t l = 0; l < layers.size(); ++l) {
+        auto layer = layers.at(l);
+        if (layer.string("type", "") != "objectgroup") continue;
+        auto objects = layer.at("objects");
+        for (std::size_t i = 0; i < objects.size(); ++i) visit(objects.at(i));
+    }
+}
+
 void readBackground(const Json& props, RoomMap& room, const JsonReader& where) {
     if (!props.contains("background")) return;
     // Tiled colours are "#AARRGGBB" or "#RRGGBB".
@@ -63,24 +75,17 @@ RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name) 
     room.view.height = static_cast<float>(propertyNumber(props, "view_height", 768, root));
     readBackground(props, room, root);
 
-    auto layers = root.at("layers");
-    for (std::size_t l = 0; l < layers.size(); ++l) {
-        auto layer = layers.at(l);
-        if (layer.string("type", "") != "objectgroup") continue;
-        auto objects = layer.at("objects");
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            auto o = objects.at(i);
-            PlacedEntity e;
-            e.type = o.has("type") && !o.at("type").string().empty() ? o.at("type").string()
-                                                                     : o.string("class", "");
-            if (e.type.empty()) o.fail("object has no type naming its entity type");
-            e.x = static_cast<float>(o.at("x").number());
-            e.y = static_cast<float>(o.at("y").number());
-            e.rotation = static_cast<float>(o.number("rotation", 0));
-            e.properties = propertiesOf(o);
-            room.entities.push_back(std::move(e));
-        }
-    }
+    forEachObject(root, [&](const JsonReader& o) {
+        PlacedEntity e;
+        e.type =
+            o.has("type") && !o.at("type").string().empty() ? o.at("type").string() : o.string("class", "");
+        if (e.type.empty()) o.fail("object has no type naming its entity type");
+        e.x = static_cast<float>(o.at("x").number());
+        e.y = static_cast<float>(o.at("y").number());
+        e.rotation = static_cast<float>(o.number("rotation", 0));
+        e.properties = propertiesOf(o);
+        room.entities.push_back(std::move(e));
+    });
     return room;
 }
 
@@ -88,35 +93,27 @@ PathAssets loadPathAssets(const std::filesystem::path& file) {
     const Json json = readJsonFile(file);
     JsonReader root(json, file.string());
     PathAssets paths;
-    auto layers = root.at("layers");
-    for (std::size_t l = 0; l < layers.size(); ++l) {
-        auto layer = layers.at(l);
-        if (layer.string("type", "") != "objectgroup") continue;
-        auto objects = layer.at("objects");
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            auto o = objects.at(i);
-            if (!o.has("polyline")) continue;
-            const Json props = propertiesOf(o);
-            int index = -1;
-            if (props.contains("index") && props["index"].is_number_integer())
-                index = props["index"].get<int>();
-            else {
-                const std::string name = o.string("name", "");
-                if (name.rfind("path_", 0) == 0)
-                    std::from_chars(name.data() + 5, name.data() + name.size(), index);
-            }
-            if (index < 0) o.fail("a path needs the name path_N or an integer property 'index'");
-            if (paths.count(index)) o.fail("path " + std::to_string(index) + " is defined twice");
-            const float ox = static_cast<float>(o.at("x").number()),
-                        oy = static_cast<float>(o.at("y").number());
-            auto line = o.at("polyline");
-            std::vector<physics::Vec2> points;
-            for (std::size_t p = 0; p < line.size(); ++p)
-                points.push_back({ox + static_cast<float>(line.at(p).at("x").number()),
-                                  oy + static_cast<float>(line.at(p).at("y").number())});
-            paths[index] = std::move(points);
+    forEachObject(root, [&](const JsonReader& o) {
+        if (!o.has("polyline")) return;
+        const Json props = propertiesOf(o);
+        int index = -1;
+        if (props.contains("index") && props["index"].is_number_integer())
+            index = props["index"].get<int>();
+        else {
+            const std::string name = o.string("name", "");
+            if (name.rfind("path_", 0) == 0)
+                std::from_chars(name.data() + 5, name.data() + name.size(), index);
         }
-    }
+        if (index < 0) o.fail("a path needs the name path_N or an integer property 'index'");
+        if (paths.count(index)) o.fail("path " + std::to_string(index) + " is defined twice");
+        const float ox = static_cast<float>(o.at("x").number()), oy = static_cast<float>(o.at("y").number());
+        auto line = o.at("polyline");
+        std::vector<physics::Vec2> points;
+        for (std::size_t p = 0; p < line.size(); ++p)
+            points.push_back({ox + static_cast<float>(line.at(p).at("x").number()),
+                              oy + static_cast<float>(line.at(p).at("y").number())});
+        paths[index] = std::move(points);
+    });
     return paths;
 }
 
