@@ -88,12 +88,11 @@ TEST(Vessels, LevelLinesAppearInTheFrameWhenTheCountReachesEightHundred) {
     EXPECT_EQ(c.iCnt, 801) << "one more after the 800th";
 }
 
-// Known fault, kept here so that it is fixed rather than forgotten: the spout's one-particle-per-frame
-// stream is over-dense along itself, the fluid pushes it apart into a spray, and the water lands in
-// the wrong vessels (settled lane tops about 332, 298, 527, 623). Enable once the fluid pours a stream.
-TEST(Vessels, DISABLED_WaterSettlesAtOneLevelInEveryVessel) {
+// The pour lasts 801 frames and sends a surge into the far, narrow vessel; the surge drains back
+// through the channels under the troughs over some twenty seconds more.
+TEST(Vessels, WaterSettlesAtOneLevelInEveryVessel) {
     Scene s(kRoom);
-    s.run(1500);
+    s.run(2400);
     ConnectVesselsController& c = controllerOf(s);
     std::array<int, 4> inLane{};
     for (int id : c.pid) {

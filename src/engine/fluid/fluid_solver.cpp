@@ -33,6 +33,7 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
     work_.resize(n);
     slotToWork_.assign(store.slotCount(), -1);
     const auto order = grid_.order();
+    work_.freshCount = 0;
     for (int s = 0; s < n; ++s) {
         const int k = order[s], slot = live[k];
         work_.x0[s] = store.x[slot];
@@ -43,6 +44,8 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
         work_.sy[s] = predictedY_[k];
         work_.flags[s] = store.flags[slot];
         work_.group[s] = store.group[slot];
+        work_.freshness[s] = store.freshness[slot];
+        if (work_.freshness[s] > 0.0f) ++work_.freshCount;
         work_.slot[s] = slot;
         slotToWork_[slot] = s;
     }
@@ -63,6 +66,7 @@ void FluidSolver::scatter(ParticleStore& store, const SolverParams& p, float dt)
         store.y[slot] = work_.y[s];
         store.vx[slot] = vx;
         store.vy[slot] = vy;
+        store.freshness[slot] = std::max(store.freshness[slot] - p.settleRate, 0.0f);
     }
 }
 
@@ -70,10 +74,13 @@ void FluidSolver::scatter(ParticleStore& store, const SolverParams& p, float dt)
 // could: by a few gravities' worth per step, or to maxPushSpeed from rest. A particle that pressure
 // alone would launch faster was sitting on stored energy, such as the overlap of a freshly spawned
 // grid, and releasing that as speed would blow the liquid apart. The excess still moves the
-// particle, but counts as if it had started the step there.
+// particle, but counts as if it had started the step there. Fresh particles are left alone: their
+// overlap is settled without motion already, and holding back the one ahead in a spout's stream
+// while the one behind may slow would pile the stream up at its spout.
 void FluidSolver::limitPushSpeed(const SolverParams& p, float gravity, float dt) {
     const float gain = p.pushGravities * gravity * dt;
     for (int s = 0; s < work_.size; ++s) {
+        if (work_.freshness[s] > 0.0f) continue;
         const float dx = work_.x[s] - work_.x0[s], dy = work_.y[s] - work_.y0[s];
         const float travel = std::sqrt(dx * dx + dy * dy);
         const float limit = std::max(work_.freeSpeed[s] + gain, p.maxPushSpeed) * dt;

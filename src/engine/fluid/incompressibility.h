@@ -8,6 +8,10 @@
 // Pair geometry is measured once per step. Between iterations the particles move by a fraction of
 // a spacing, so remeasure() updates the densities to first order from how far each pair's distance
 // changed, without a square root or a kernel per pair.
+//
+// A particle made inside its neighbours' spacing, as grids and spouts make them, sits on energy it
+// never had as motion; pushed apart at once it would be launched. While particles are fresh, the
+// part of the pressure that only undoes that overlap moves them without setting them in motion.
 #include <span>
 #include <vector>
 
@@ -21,7 +25,7 @@ class PressureSolver {
   public:
     void reserve(int pairs) { geometry_.reserve(pairs); }
     void measure(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p);
-    void push(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p) const;
+    void push(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p);
     void remeasure(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p) const;
 
   private:
@@ -29,7 +33,12 @@ class PressureSolver {
         float ux, uy;        // unit vector from i to j
         float slope;         // of the pressure kernel, over reach and rest density; 0 when out of reach
         float densitySlope;  // of the density kernel per metre, for the first-order updates
+        float closing;       // how far the pair closed in this step, not yet stopped by pressure
     };
+    template <bool kSettling>
+    void measurePairs(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p);
+    template <bool kSettling>
+    void pushPairs(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p);
     void updateMultipliers(WorkSet& work, const SolverParams& p) const;
 
     std::vector<PairGeometry> geometry_;

@@ -121,6 +121,24 @@ void exchangeVelocity(std::span<const ParticlePair> pairs, WorkSet& w, const Sol
     }
 }
 
+namespace {
+
+// As for pressure: of a core push that opened a fresh pair, the pair's freshness is overlap undone,
+// which moves the pair without setting it in motion.
+void settleFreshOverlap(WorkSet& w, int i, int j, float nx, float ny, float pushed) {
+    const float fresh = std::max(w.freshness[i], w.freshness[j]);
+    if (fresh <= 0.0f) return;
+    const float opening =
+        ((w.x[j] - w.x0[j]) - (w.x[i] - w.x0[i])) * nx + ((w.y[j] - w.y0[j]) - (w.y[i] - w.y0[i])) * ny;
+    const float half = 0.5f * fresh * std::clamp(opening, 0.0f, pushed);
+    w.x0[i] -= half * nx;
+    w.y0[i] -= half * ny;
+    w.x0[j] += half * nx;
+    w.y0[j] += half * ny;
+}
+
+}  // namespace
+
 void repelContacts(std::span<const ParticlePair> pairs, WorkSet& w, const SolverParams& p) {
     const float core = p.liquidCore * p.spacing;
     for (const ParticlePair& pair : pairs) {
@@ -138,7 +156,10 @@ void repelContacts(std::span<const ParticlePair> pairs, WorkSet& w, const Solver
         w.y[pair.i] -= half * ny;
         w.x[pair.j] += half * nx;
         w.y[pair.j] += half * ny;
-        if (!(pair.mode & kPairPowder)) continue;
+        if (!(pair.mode & kPairPowder)) {
+            settleFreshOverlap(w, pair.i, pair.j, nx, ny, 2.0f * half);
+            continue;
+        }
         // Friction on the pair's relative slide over this step: small slides stop (grains lock and
         // pile), large ones lose a share proportional to how hard the grains press.
         const float rx = (w.x[pair.i] - w.x0[pair.i]) - (w.x[pair.j] - w.x0[pair.j]);

@@ -18,6 +18,7 @@ int ParticleStore::add(const NewParticle& p) {
     alpha.push_back(p.alpha);
     category.push_back(p.category);
     group.push_back(p.group);
+    freshness.push_back(1.0f);
     alive_.push_back(1);
     live_.push_back(slot);
     ++liveCount_;

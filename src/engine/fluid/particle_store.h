@@ -40,6 +40,9 @@ class ParticleStore {
     std::vector<float> alpha;
     std::vector<int> category;
     std::vector<int> group;
+    // 1 when made, falling to 0 as the particle settles in: how much of its overlap with neighbours
+    // is left from being made rather than from moving.
+    std::vector<float> freshness;
 
   private:
     std::vector<unsigned char> alive_;

@@ -79,6 +79,9 @@ SolverParams deriveParams(const FieldSettings& field, float dt) {
     p.elasticStiffness = 0.1f;
     p.maxPushSpeed = 0.05f * p.spacing / dt;
     p.pushGravities = 4.0f;
+    // A spout's stream widens to its proper width within a few steps; after that a particle's
+    // overlap is its own doing.
+    p.settleRate = 1.0f / 10.0f;
     p.maxSpeed = 4.0f * p.reach / dt;
     return p;
 }

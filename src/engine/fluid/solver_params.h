@@ -28,6 +28,7 @@ struct SolverParams {
     float elasticStiffness;          // fraction of the way back to shape per step, at strength 1
     float maxPushSpeed;              // m/s; the most speed pressure alone may give a particle at rest
     float pushGravities;             // and the most it may add per second, in the field's gravities
+    float settleRate;                // freshness a new particle loses per step
     float maxSpeed;                  // m/s; a guard against runaway, far above anything the scenes use
 };
 

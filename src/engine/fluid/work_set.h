@@ -8,6 +8,7 @@ namespace regolith::fluid {
 
 struct WorkSet {
     int size = 0;
+    int freshCount = 0;  // particles still settling in from being made
     std::vector<float> x, y;    // current (predicted, then corrected) position
     std::vector<float> x0, y0;  // position at the start of the step
     std::vector<float> sx, sy;  // position the grid sorted them by
@@ -19,6 +20,9 @@ struct WorkSet {
     // gathers and where the densities were last brought up to date.
     std::vector<float> density, lambda, shiftX, shiftY, lastX, lastY;
     std::vector<float> freeSpeed;  // speed the step gave a particle before pressure had its say
+    std::vector<float> freshness;  // the store's, see there
+    // The part of an iteration's shift that undoes a fresh particle's overlap rather than moving it.
+    std::vector<float> quietX, quietY;
 
     void reserve(int n) {
         for (auto* v : floatArrays()) v->reserve(n);
@@ -35,9 +39,9 @@ struct WorkSet {
     }
 
   private:
-    std::array<std::vector<float>*, 15> floatArrays() {
-        return {&x,       &y,      &x0,     &y0,     &sx,    &sy,    &vx,       &vy,
-                &density, &lambda, &shiftX, &shiftY, &lastX, &lastY, &freeSpeed};
+    std::array<std::vector<float>*, 18> floatArrays() {
+        return {&x,      &y,      &x0,     &y0,    &sx,    &sy,        &vx,       &vy,     &density,
+                &lambda, &shiftX, &shiftY, &lastX, &lastY, &freeSpeed, &freshness, &quietX, &quietY};
     }
 };
 
