@@ -23,7 +23,8 @@ TEST(Spout, OneParticleAFrameFallsAsANarrowStreamAndPoolsInTheVesselBelow) {
     field.gravityScale = 0.5f;
     field.density = 0.1f;
     FluidScene scene(field);
-    scene.addWall(0.5f * (kLeftWall + kRightWall), kFloor + 10.0f, 0.5f * (kRightWall - kLeftWall) + 20.0f, 10.0f);
+    scene.addWall(0.5f * (kLeftWall + kRightWall), kFloor + 10.0f, 0.5f * (kRightWall - kLeftWall) + 20.0f,
+                  10.0f);
     scene.addWall(kLeftWall - 10.0f, 0.5f * (kRim + kFloor), 10.0f, 0.5f * (kFloor - kRim));
     scene.addWall(kRightWall + 10.0f, 0.5f * (kRim + kFloor), 10.0f, 0.5f * (kFloor - kRim));
 

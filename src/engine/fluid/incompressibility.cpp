@@ -53,7 +53,8 @@ void PressureSolver::measurePairs(std::span<const ParticlePair> pairs, WorkSet& 
             g.slope = pressureSlope(q) * inverseReach * inverseRest;
             g.densitySlope = densityKernelSlope(q) * inverseReach;
             if constexpr (kSettling) {
-                const float opening = (w.x[j] - w.x0[j] - moveXi) * apart.nx + (w.y[j] - w.y0[j] - moveYi) * apart.ny;
+                const float opening =
+                    (w.x[j] - w.x0[j] - moveXi) * apart.nx + (w.y[j] - w.y0[j] - moveYi) * apart.ny;
                 g.closing = std::max(-opening, 0.0f);
             }
         }

@@ -8,7 +8,7 @@ namespace regolith::fluid {
 
 struct WorkSet {
     int size = 0;
-    int freshCount = 0;  // particles still settling in from being made
+    int freshCount = 0;         // particles still settling in from being made
     std::vector<float> x, y;    // current (predicted, then corrected) position
     std::vector<float> x0, y0;  // position at the start of the step
     std::vector<float> sx, sy;  // position the grid sorted them by
@@ -40,7 +40,7 @@ struct WorkSet {
 
   private:
     std::array<std::vector<float>*, 18> floatArrays() {
-        return {&x,      &y,      &x0,     &y0,    &sx,    &sy,        &vx,       &vy,     &density,
+        return {&x,      &y,      &x0,     &y0,    &sx,    &sy,        &vx,        &vy,     &density,
                 &lambda, &shiftX, &shiftY, &lastX, &lastY, &freeSpeed, &freshness, &quietX, &quietY};
     }
 };
