@@ -12,15 +12,10 @@ namespace regolith::gases {
 namespace {
 
 using testing::Scene;
+using testing::withPixels;
 
 bool isRed(render::Rgba p) {
     return p.r > 200 && p.g < 60 && p.b < 60;
-}
-
-testing::SceneOptions withPixels() {
-    testing::SceneOptions options;
-    options.pixels = true;
-    return options;
 }
 
 TEST(GasDrawing, HistogramBarsHangFromTheirCountsOnePixelPerMolecule) {

@@ -57,12 +57,6 @@ inline int countJoints(const physics::World& world) {
     return n;
 }
 
-inline SceneOptions withPixels() {
-    SceneOptions o;
-    o.pixels = true;
-    return o;
-}
-
 // A settings folder that outlives the scenes that use it, removed at the end of the test.
 struct SettingsDir {
     std::filesystem::path path = makeTempDir("regolith-level");

@@ -12,12 +12,6 @@
 namespace regolith::testing {
 namespace {
 
-SceneOptions withPixels() {
-    SceneOptions options;
-    options.pixels = true;
-    return options;
-}
-
 using liquids::ConnectVesselsController;
 
 constexpr const char* kRoom = "room_connect_vessels";

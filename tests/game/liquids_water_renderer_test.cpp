@@ -14,12 +14,6 @@
 namespace regolith::testing {
 namespace {
 
-SceneOptions withPixels() {
-    SceneOptions options;
-    options.pixels = true;
-    return options;
-}
-
 using liquids::SplatPen;
 using liquids::SplatSource;
 using liquids::WaterRenderer;

@@ -31,14 +31,14 @@ void PressureSolver::measurePairs(std::span<const ParticlePair> pairs, WorkSet& 
     for (std::size_t k = 0; k < count;) {
         const int i = pairs[k].i;
         const float xi = w.x[i], yi = w.y[i];
-        const float moveXi = xi - w.x0[i], moveYi = yi - w.y0[i];
+        [[maybe_unused]] const float moveXi = xi - w.x0[i], moveYi = yi - w.y0[i];
         float density = 0.0f;
         for (; k < count && pairs[k].i == i; ++k) {
             const ParticlePair& pair = pairs[k];
             PairGeometry& g = geometry_[k];
             g.slope = 0.0f;
             g.densitySlope = 0.0f;
-            g.closing = 0.0f;
+            if constexpr (kSettling) g.closing = 0.0f;
             if (!(pair.mode & kPairPressure)) continue;
             const int j = pair.j;
             const float dx = w.x[j] - xi, dy = w.y[j] - yi;

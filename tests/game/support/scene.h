@@ -17,6 +17,13 @@ struct SceneOptions {
     std::filesystem::path settingsDir;  // empty: a fresh temporary folder
 };
 
+// For tests that read the rasterised frame.
+inline SceneOptions withPixels() {
+    SceneOptions options;
+    options.pixels = true;
+    return options;
+}
+
 class Scene {
   public:
     // Starts in `room` (a name in the room order).
