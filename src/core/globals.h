@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/handle_vars.h"
 #include "core/marks.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/game_state.h"
@@ -32,8 +33,7 @@ struct Globals : runtime::GameState {
                  obj_cross9 = kNoEntity, obj_cross10 = kNoEntity, obj_cross11 = kNoEntity,
                  obj_cross12 = kNoEntity, obj_cross13 = kNoEntity, obj_cross14 = kNoEntity;
     double pair_angle = 0;  // angle (radians) of the last strip built
-    std::int32_t fixture_bind = -1, fixture_bind1 = -1, fixture_bind2 = -1, fixture_bind3 = -1,
-                 fixture_bind4 = -1;
+    FixtureVar fixture_bind, fixture_bind1, fixture_bind2, fixture_bind3, fixture_bind4;
     // Archimedes experiment: which of the six bodies was chosen
     std::array<int, 6> select_obj{};
     // water war shot

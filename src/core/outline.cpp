@@ -6,7 +6,7 @@ namespace {
 
 physics::FixtureId bindChain(physics::World& world, const std::vector<physics::BodyId>& bodies,
                              const Outline& outline, const physics::Material& material) {
-    if (bodies.empty()) return -1;
+    if (bodies.empty()) return {};
     physics::World::FixtureSpec desc;
     desc.kind = physics::World::FixtureSpec::Kind::Chain;
     desc.points = outline.points;
@@ -19,7 +19,7 @@ physics::FixtureId bindChain(physics::World& world, const std::vector<physics::B
 
 physics::FixtureId bindOutline(runtime::Entity& holder, const Outline& outline,
                                const physics::Material& material) {
-    if (!holder.hasBody()) return -1;
+    if (!holder.hasBody()) return {};
     return bindChain(holder.world(), {holder.body()}, outline, material);
 }
 

@@ -17,12 +17,13 @@ struct Outline {
     bool closed = false;
 };
 
-// Binds the outline as one chain fixture to the holder's body; -1 when the holder has no body.
+// Binds the outline as one chain fixture to the holder's body; an invalid id when the holder has
+// no body.
 physics::FixtureId bindOutline(runtime::Entity& holder, const Outline& outline,
                                const physics::Material& material);
 
 // Binds the outline to every live entity of the holder type that has a body, each its own copy at
-// the same local coordinates, under one id; -1 when none has a body.
+// the same local coordinates, under one id; an invalid id when none has a body.
 physics::FixtureId bindOutlineToType(runtime::Room& room, std::string_view holderType, const Outline& outline,
                                      const physics::Material& material);
 

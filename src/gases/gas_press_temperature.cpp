@@ -42,7 +42,7 @@ void GasPressTemperature::buildSlide() {
 
 void GasPressTemperature::setMotorSpeed(float speed) {
     motor_speed = speed;
-    if (world().jointExists(jprism1)) world().setMotorSpeed(jprism1, speed);
+    world().setMotorSpeed(jprism1.id(), speed);
 }
 
 void GasPressTemperature::onTimer(int timer) {

@@ -4,6 +4,7 @@
 // gas is measured: fastest, slowest and mean speed, mean squared speed, the fast count and how many
 // molecules stand in a narrow strip; every 20 frames some of it is sampled for display. Molecule 0
 // is marked so that its path can be followed.
+#include "core/handle_vars.h"
 #include "engine/physics/world.h"
 #include "engine/runtime/entity.h"
 #include "gases/molecular_gas.h"
@@ -36,7 +37,7 @@ class GasPressTemperature : public runtime::Entity {
     void onDraw() override;
 
     MolecularGas gas;
-    physics::JointId jprism1 = -5;
+    core::JointVar jprism1;
     float motor_speed = 0.0f;
     int force_enable = 0;
     double max_speed = 0.0, min_speed = 0.0, average_speed = 0.0;

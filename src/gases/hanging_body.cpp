@@ -18,8 +18,7 @@ void HangingBody::onCreate() {
     physics::RevoluteSpec hinge;
     hinge.anchor = pivot_;
     hinge.collideConnected = false;
-    const physics::JointId made = world().createRevolute(pin.body(), body(), hinge);
-    if (made >= 0) joint_ = made;
+    joint_ = world().createRevolute(pin.body(), body(), hinge);
 }
 
 void HangingBody::onDraw() {

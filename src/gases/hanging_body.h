@@ -2,6 +2,7 @@
 // Bodies that hang from a fixed pin above them on a free revolute joint: the gas gauge's stick
 // (obj_press_measure_stick, 760 px below its pivot) and the pendulum (obj_force_to_melecula, 244 px).
 // The joint holds no limits and no motor, so the body swings only under gravity and blows.
+#include "core/handle_vars.h"
 #include "engine/physics/world.h"
 #include "engine/runtime/entity.h"
 
@@ -13,7 +14,7 @@ class HangingBody : public runtime::Entity {
     void onDraw() override;  // the rod to the pivot, then the body
 
     physics::Vec2 pivot() const { return pivot_; }
-    physics::JointId joint() const { return joint_; }
+    const core::JointVar& joint() const { return joint_; }
 
   protected:
     explicit HangingBody(float drop) : drop_(drop) {}
@@ -21,7 +22,7 @@ class HangingBody : public runtime::Entity {
   private:
     float drop_;
     physics::Vec2 pivot_;
-    physics::JointId joint_ = -5;  // the no-joint mark until the hinge is made
+    core::JointVar joint_;
 };
 
 class GaugeStick : public HangingBody {

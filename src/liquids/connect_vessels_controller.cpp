@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/globals.h"
-#include "core/outline.h"
 #include "core/number_text.h"
+#include "core/outline.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
@@ -72,8 +72,9 @@ void ConnectVesselsController::buildOutlines() {
                                      .linearDamping = 0.1f,
                                      .angularDamping = 0.1f};
     core::Globals& globals = core::globals(game());
-    std::array<std::int32_t*, 5> binds{&globals.fixture_bind, &globals.fixture_bind1, &globals.fixture_bind2,
-                                       &globals.fixture_bind3, &globals.fixture_bind4};
+    std::array<core::FixtureVar*, 5> binds{&globals.fixture_bind, &globals.fixture_bind1,
+                                           &globals.fixture_bind2, &globals.fixture_bind3,
+                                           &globals.fixture_bind4};
     for (std::size_t i = 0; i < binds.size(); ++i)
         *binds[i] = core::bindOutlineToType(room(), kHolderType, {vesselOutlines()[i], false}, material);
 }

@@ -3,6 +3,7 @@
 // a wall of the first box swaps it for a wall with a hole, once per wall.
 #include <string_view>
 
+#include "core/handle_vars.h"
 #include "engine/physics/world.h"
 #include "engine/runtime/entity.h"
 
@@ -25,7 +26,7 @@ class LiquidBoxBase : public runtime::Entity {
     void onCreate() override;
 
     runtime::EntityId i1 = 0, i2 = 0;  // left and right wall
-    physics::JointId jpr1 = -5, jpr2 = -5;
+    core::JointVar jpr1, jpr2;
 
   private:
     const BoxLayout& layout_;

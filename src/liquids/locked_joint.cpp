@@ -3,7 +3,7 @@
 namespace regolith::liquids {
 
 physics::JointId lockTogether(runtime::Entity& first, runtime::Entity& second, physics::Vec2 anchor) {
-    if (!first.hasBody() || !second.hasBody()) return -1;
+    if (!first.hasBody() || !second.hasBody()) return {};
     physics::PrismaticSpec desc;
     desc.anchor = anchor;
     desc.axis = {0.0f, -1.0f};  // straight up

@@ -6,7 +6,7 @@
 
 namespace regolith::liquids {
 
-// Joins `second` to `first` at `anchor` (room pixels); -1 when either has no body.
+// Joins `second` to `first` at `anchor` (room pixels); an invalid id when either has no body.
 physics::JointId lockTogether(runtime::Entity& first, runtime::Entity& second, physics::Vec2 anchor);
 
 }  // namespace regolith::liquids

@@ -1,6 +1,5 @@
 #include "rover/luno_model.h"
 
-#include "core/marks.h"
 #include "engine/runtime/game.h"
 
 namespace regolith::rover {
@@ -40,7 +39,7 @@ void LunoModel::buildWheels() {
                                                          {w3_x_shift, w3_y_shift},
                                                          {w4_x_shift, w4_y_shift}}};
     const std::array<runtime::EntityId*, 4> wheelIds{&i1, &i2, &i3, &i4};
-    const std::array<physics::JointId*, 4> joints = wheelJoints();
+    const std::array<core::JointVar*, 4> joints = wheelJoints();
     for (std::size_t k = 0; k < shifts.size(); ++k) {
         runtime::Entity* wheel = room().create("obj_luno_wheel1", x + shifts[k].first, y + shifts[k].second);
         physics::WheelSpec axle;
@@ -74,7 +73,7 @@ void LunoModel::buildPanel() {
 
 void LunoModel::onCreate() {
     buildCover();
-    for (physics::JointId* j : wheelJoints()) *j = core::kNoJoint;
+    for (core::JointVar* j : wheelJoints()) j->clear();
     w1_x_shift = -69;
     w1_y_shift = 39;
     w2_x_shift = -19;
@@ -92,22 +91,22 @@ void LunoModel::onStep() {
     if (room().name() != kWheelBreakRoom) return;
     const std::array<std::optional<double>*, 4> readings{&reactionForceY1, &reactionForceY2, &reactionForceY3,
                                                          &reactionForceY4};
-    const std::array<physics::JointId*, 4> joints = wheelJoints();
+    const std::array<core::JointVar*, 4> joints = wheelJoints();
     for (std::size_t k = 0; k < joints.size(); ++k) {
-        if (*joints[k] == core::kNoJoint) continue;
+        if (joints[k]->empty()) continue;
         // The world reports the joint's force on the wheel; the hull feels the opposite.
-        *readings[k] = -world().reactionForce(*joints[k]).y;
+        *readings[k] = -world().reactionForce(joints[k]->id()).y;
         if (wheelBreaks(**readings[k])) {
-            world().destroyJoint(*joints[k]);
-            *joints[k] = core::kNoJoint;
+            world().destroyJoint(joints[k]->id());
+            joints[k]->clear();
         }
     }
 }
 
 void setWheelSpeeds(runtime::Room& room, float speed) {
     for (LunoModel* rover : room.every<LunoModel>(kRoverType))
-        for (const physics::JointId* j : rover->wheelJoints())
-            if (*j != core::kNoJoint) rover->world().setMotorSpeed(*j, speed);
+        for (const core::JointVar* j : rover->wheelJoints())
+            if (!j->empty()) rover->world().setMotorSpeed(j->id(), speed);
 }
 
 }  // namespace regolith::rover

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "core/handle_vars.h"
 #include "engine/physics/world.h"
 #include "engine/runtime/entity.h"
 #include "engine/runtime/room.h"
@@ -21,14 +22,14 @@ bool wheelBreaks(double reactionForceY);
 class LunoModel : public runtime::Entity {
   public:
     runtime::EntityId icov = 0;
-    physics::JointId jc1 = -1, jc2 = -1;
+    core::JointVar jc1, jc2;
     float w1_x_shift = 0, w1_y_shift = 0, w2_x_shift = 0, w2_y_shift = 0;
     float w3_x_shift = 0, w3_y_shift = 0, w4_x_shift = 0, w4_y_shift = 0;
     float wheel_speed = 0;
     runtime::EntityId i1 = 0, i2 = 0, i3 = 0, i4 = 0;
-    physics::JointId j1 = -1, j2 = -1, j3 = -1, j4 = -1;
+    core::JointVar j1, j2, j3, j4;  // -5 when the wheel has come off
     runtime::EntityId i5 = 0;
-    physics::JointId jsun = -1;
+    core::JointVar jsun;
     // The vertical pull of each wheel joint on the hull, newtons, y down; read only where wheels
     // can break.
     std::optional<double> reactionForceY1, reactionForceY2, reactionForceY3, reactionForceY4;
@@ -36,7 +37,7 @@ class LunoModel : public runtime::Entity {
     void onCreate() override;
     void onStep() override;
 
-    std::array<physics::JointId*, 4> wheelJoints() { return {&j1, &j2, &j3, &j4}; }
+    std::array<core::JointVar*, 4> wheelJoints() { return {&j1, &j2, &j3, &j4}; }
 
   private:
     void buildCover();

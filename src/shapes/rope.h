@@ -1,6 +1,7 @@
 #pragma once
 // Ropes of the rope room: every obj_pin1 there hangs 31 links, one pixel apart, each joined to
 // the one above by a stiff, fully damped spring.
+#include "core/handle_vars.h"
 #include "engine/physics/world.h"
 #include "engine/runtime/entity.h"
 
@@ -15,7 +16,7 @@ class Pin1 : public runtime::Entity {
   public:
     float offset_y = 0.0f;
     runtime::EntityId host = 0, next_rope = 0, last_rope = 0;
-    physics::JointId attach = -1, link = -1;
+    core::JointVar attach, link;
 
     void onCreate() override;
 };

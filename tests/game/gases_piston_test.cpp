@@ -38,7 +38,7 @@ TEST(PistonScene, SlideHoldsThePistonOnAHiddenPinBesideAHundredMolecules) {
     EXPECT_FALSE(pin->visible);
     EXPECT_FLOAT_EQ(piston->x, 150.0f);
     EXPECT_FLOAT_EQ(piston->y, 458.0f);
-    EXPECT_TRUE(scene.room().world().jointExists(c.jprism1));
+    EXPECT_TRUE(scene.room().world().jointExists(c.jprism1.id()));
     EXPECT_FLOAT_EQ(c.motor_speed, 0.0f);
 }
 

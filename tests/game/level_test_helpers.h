@@ -53,7 +53,7 @@ inline void shiftRover(Scene& s, float dx, float dy) {
 
 inline int countJoints(const physics::World& world) {
     int n = 0;
-    for (physics::JointId id = 0; id < 20000; ++id) n += world.jointExists(id) ? 1 : 0;
+    for (std::int32_t id = 0; id < 20000; ++id) n += world.jointExists(physics::JointId{id}) ? 1 : 0;
     return n;
 }
 

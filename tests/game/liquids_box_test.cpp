@@ -28,8 +28,8 @@ TEST(LiquidBox, PlankPutsUpTwoUprightWallsLockedToIt) {
     EXPECT_FLOAT_EQ(left->y, box->y - 244);
     EXPECT_FLOAT_EQ(left->rotation(), 90);
     EXPECT_FLOAT_EQ(right->rotation(), 90);
-    EXPECT_TRUE(s.room().world().jointExists(box->jpr1));
-    EXPECT_TRUE(s.room().world().jointExists(box->jpr2));
+    EXPECT_TRUE(s.room().world().jointExists(box->jpr1.id()));
+    EXPECT_TRUE(s.room().world().jointExists(box->jpr2.id()));
     EXPECT_TRUE(left->isA("obj_liquid_wall_const"));
 }
 

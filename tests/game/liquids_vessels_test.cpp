@@ -30,8 +30,9 @@ TEST(Vessels, LanesAreOpenRangesOfRoomX) {
 TEST(Vessels, OutlinesAreBoundToTheHolder) {
     Scene s(kRoom);
     const core::Globals& g = s.globals();
-    const std::array<std::int32_t, 5> binds{g.fixture_bind, g.fixture_bind1, g.fixture_bind2, g.fixture_bind3,
-                                            g.fixture_bind4};
+    const std::array<std::int32_t, 5> binds{g.fixture_bind.value(), g.fixture_bind1.value(),
+                                            g.fixture_bind2.value(), g.fixture_bind3.value(),
+                                            g.fixture_bind4.value()};
     for (std::int32_t id : binds) EXPECT_GE(id, 0);
     EXPECT_EQ(std::set<std::int32_t>(binds.begin(), binds.end()).size(), 5u);
 }

@@ -19,7 +19,7 @@ runtime::Entity* part(Scene& s, runtime::EntityId id) {
 
 int brokenWheels(Scene& s) {
     int broken = 0;
-    for (physics::JointId* j : roverOf(s)->wheelJoints()) broken += *j == core::kNoJoint ? 1 : 0;
+    for (const core::JointVar* j : roverOf(s)->wheelJoints()) broken += j->value() == core::kNoJoint ? 1 : 0;
     return broken;
 }
 
@@ -200,8 +200,8 @@ TEST(RoverWheels, RightStillDrivesTheWheelsThatAreLeft) {
     Scene s("room_space_robot_04");
     s.run(kSecond);
     rover::LunoModel* r = roverOf(s);
-    s.room().world().destroyJoint(r->j1);
-    r->j1 = core::kNoJoint;
+    s.room().world().destroyJoint(r->j1.id());
+    r->j1.clear();
     const float start = r->x;
     pressOn(s, "obj_Right");
     s.run(2 * kSecond);

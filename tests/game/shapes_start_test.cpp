@@ -35,7 +35,7 @@ TEST(ShapeStart, StartedShapeOfNPointsHasNWeldsAndNMinusOneStripsAndFallsToRest)
     // Five heavy strips of about 40 x 4 pixels: 4 kg per square metre.
     const float stripMass = s.room().world().mass(anchor->body()) - anchorMass;
     EXPECT_NEAR(stripMass, 5 * 4.0f * 4.08f * 0.4f, 2.0f);
-    EXPECT_NE(s.globals().fixture_bind, -1);
+    EXPECT_NE(s.globals().fixture_bind.value(), -1);
     const auto* control = s.room().first<shapes::StartControl>("obj_phy_fixture_create");
     EXPECT_NEAR(std::hypot(control->deltaX, control->deltaY), 4.0, 1e-6);
 
@@ -89,12 +89,12 @@ TEST(ShapeStart, OnePointShapeStartsWithOneWeldAndNoStrip) {
     Scene s("room_space_robot_02");
     s.run(2);
     clickAt(s, 600, 300);
-    s.globals().fixture_bind = -1;
+    s.globals().fixture_bind.clear();
     const int jointsBefore = countJoints(s.room().world());
     clickAt(s, kStartX, kControlY);
     EXPECT_EQ(s.globals().fixture_done, 1);
     EXPECT_EQ(countJoints(s.room().world()) - jointsBefore, 1);
-    EXPECT_EQ(s.globals().fixture_bind, -1);
+    EXPECT_EQ(s.globals().fixture_bind.value(), -1);
     EXPECT_FALSE(s.room().first("obj_point")->frozen());
 }
 

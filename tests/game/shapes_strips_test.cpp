@@ -124,9 +124,9 @@ TEST_F(StripBuild, OnePointGivesNoStripAndTwoGiveOne) {
     points.set(0, 300, 300);
     EXPECT_EQ(build(*anchor, {anchor}).strips, 0);
     points.set(1, 340, 270);
-    s.globals().fixture_bind = -1;
+    s.globals().fixture_bind.clear();
     EXPECT_EQ(build(*anchor, {anchor}).strips, 1);
-    EXPECT_NE(s.globals().fixture_bind, -1);
+    EXPECT_NE(s.globals().fixture_bind.value(), -1);
     EXPECT_NEAR(s.globals().pair_angle, std::atan(30.0 / 40.0), 1e-6);
     EXPECT_EQ(stripsNear(s, {320, 285}, 40), 1);
 }
@@ -163,7 +163,7 @@ TEST_F(StripBuild, OutlinesBindToTheHolderInItsOwnCoordinatesAndComeOffAgain) {
     runtime::Entity* holder = anchorAt(500, 300);
     const core::Outline cup{{{-40, -40}, {-40, 20}, {40, 20}, {40, -40}}, false};
     const physics::FixtureId id = core::bindOutline(*holder, cup, shapes::kHeavyStrip);
-    EXPECT_NE(id, -1);
+    EXPECT_TRUE(id.valid());
     EXPECT_GE(outlinesNear(s, {500, 290}, 60, true), 1);
     core::removeOutline(*holder, id);
     EXPECT_EQ(outlinesNear(s, {500, 290}, 60, true), 0);

@@ -223,7 +223,7 @@ TEST(StaleIds, ReadZeroAndChangeNothing) {
     World world({0, 10}, 60);
     const BodyId body = world.createBody(boxBody(BodyKind::Dynamic, 5, 5), {10, 10}, 0, 1);
     world.destroyBody(body);
-    for (BodyId id : {body, -1, 99}) {
+    for (BodyId id : {body, BodyId{}, BodyId{-1}, BodyId{99}}) {
         world.setPosition(id, {5, 5});
         world.freeze(id);
         world.destroyBody(id);

@@ -89,8 +89,8 @@ TEST(RemoveFixture, WorksPerBodyAndIgnoresIdsTheBodyDoesNotCarry) {
 
     world.removeFixture(a, heavy);  // already gone
     world.removeFixture(c, heavy);  // never had it
-    world.removeFixture(b, light + 100);
-    world.removeFixture(-1, heavy);
+    world.removeFixture(b, FixtureId{light.index() + 100});
+    world.removeFixture(BodyId{}, heavy);
     EXPECT_NEAR(world.mass(a), 1.0f, 1e-4f);
     EXPECT_NEAR(world.mass(b), 4.5f, 1e-4f);
     EXPECT_NEAR(world.mass(c), 1.0f, 1e-4f);

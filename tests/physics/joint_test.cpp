@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <type_traits>
 
 #include "physics/world_helpers.h"
 
@@ -298,13 +299,21 @@ TEST(Distance, RigidRodKeepsTheGivenLengthOrTheMadeOne) {
     }
 }
 
-TEST(JointIds, ArePlainNumbersThatDieWithTheirBodies) {
+// Handles of one kind never stand in for another, nor for a bare number: each would not compile.
+static_assert(!std::is_convertible_v<JointId, FixtureId> && !std::is_constructible_v<FixtureId, JointId>);
+static_assert(!std::is_constructible_v<BodyId, JointId> && !std::is_constructible_v<JointId, BodyId>);
+static_assert(!std::is_convertible_v<int, JointId> && !std::is_convertible_v<JointId, int>);
+static_assert(!std::is_invocable_v<decltype(&World::destroyJoint), World&, FixtureId>);
+static_assert(!std::is_invocable_v<decltype(&World::removeFixture), World&, BodyId, JointId>);
+static_assert(!std::is_invocable_v<decltype(&World::setMotorSpeed), World&, BodyId, float>);
+
+TEST(JointIds, AreNeverReusedAndDieWithTheirBodies) {
     PinAndBox rig({0, 20});
     RevoluteSpec s;
     s.anchor = {100, 100};
     const JointId first = rig.world.createRevolute(rig.pin, rig.box, s);
     const JointId second = rig.world.createRevolute(rig.pin, rig.box, s);
-    EXPECT_GE(first, 0);
+    EXPECT_TRUE(first.valid());
     EXPECT_NE(first, second);
     EXPECT_TRUE(rig.world.jointExists(first));
 
@@ -314,7 +323,7 @@ TEST(JointIds, ArePlainNumbersThatDieWithTheirBodies) {
 
     rig.world.destroyBody(rig.box);
     EXPECT_FALSE(rig.world.jointExists(second));
-    for (JointId gone : {first, second, -5, -1, 1000}) {
+    for (JointId gone : {first, second, JointId{}, JointId{-5}, JointId{-1}, JointId{1000}}) {
         EXPECT_FALSE(rig.world.jointExists(gone));
         rig.world.setMotorSpeed(gone, 1);
         rig.world.setLimits(gone, 0, 1);
@@ -322,8 +331,8 @@ TEST(JointIds, ArePlainNumbersThatDieWithTheirBodies) {
         EXPECT_FLOAT_EQ(rig.world.reactionForce(gone).y, 0.0f);
     }
     const BodyId other = rig.world.createBody(boxBody(BodyKind::Dynamic, 5, 5), {0, 0}, 0, 3);
-    EXPECT_EQ(rig.world.createRevolute(other, other, s), -1);
-    EXPECT_EQ(rig.world.createRevolute(other, rig.box, s), -1);
+    EXPECT_FALSE(rig.world.createRevolute(other, other, s).valid());
+    EXPECT_FALSE(rig.world.createRevolute(other, rig.box, s).valid());
     EXPECT_GT(rig.world.createRevolute(rig.pin, other, s), second);
     rig.world.step();
 }

@@ -1,9 +1,20 @@
 #pragma once
 // Small builders shared by the physics tests. Sizes are in pixels: a 10 × 10 px box is 1 m² and,
 // at density 1, weighs 1 kg.
+#include <ostream>
 #include <vector>
 
 #include "engine/physics/world.h"
+
+namespace regolith::physics {
+
+// Handles print as their kind and number in test failures.
+template <class Kind>
+void PrintTo(const Handle<Kind>& handle, std::ostream* out) {
+    *out << "handle " << handle.index();
+}
+
+}  // namespace regolith::physics
 
 namespace regolith::physics::testing {
 

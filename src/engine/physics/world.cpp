@@ -49,19 +49,25 @@ World::World(Vec2 gravityMetresPerSecond2, float fps)
 World::~World() = default;
 
 b2Body* World::body(BodyId id) const {
-    return id >= 0 && static_cast<std::size_t>(id) < bodies_.size()
-               ? bodies_[static_cast<std::size_t>(id)].body
-               : nullptr;
+    return id.valid() && static_cast<std::size_t>(id.index()) < bodies_.size() ? record(id).body : nullptr;
+}
+
+World::BodyRecord& World::record(BodyId id) {
+    return bodies_[static_cast<std::size_t>(id.index())];
+}
+
+const World::BodyRecord& World::record(BodyId id) const {
+    return bodies_[static_cast<std::size_t>(id.index())];
 }
 
 // Bodies that others made in the same Box2D world (the particle fluid may) have no id here.
 BodyId World::idOf(b2Body* b) const {
-    const auto id = static_cast<BodyId>(b->GetUserData().pointer);
-    return body(id) == b ? id : -1;
+    const BodyId id{static_cast<std::int32_t>(b->GetUserData().pointer)};
+    return body(id) == b ? id : BodyId{};
 }
 
 BodyId World::createBody(const BodySpec& desc, Vec2 positionPx, float rotationDegCw, std::uint64_t owner) {
-    const auto id = static_cast<BodyId>(bodies_.size());
+    const BodyId id{static_cast<std::int32_t>(bodies_.size())};
     b2BodyDef def;
     def.type = toBox2d(desc.kind);
     def.position = toMetres(positionPx);
@@ -70,7 +76,7 @@ BodyId World::createBody(const BodySpec& desc, Vec2 positionPx, float rotationDe
     def.angularDamping = desc.material.angularDamping;
     def.fixedRotation = desc.fixedRotation;
     def.bullet = desc.bullet;
-    def.userData.pointer = static_cast<uintptr_t>(id);
+    def.userData.pointer = static_cast<uintptr_t>(id.index());
     b2Body* created = world_->CreateBody(&def);
     const Surface surface{desc.material, desc.filter, desc.sensor};
     for (const ShapeSpec& shape : desc.shapes) attachShape(*created, shape, surface);
@@ -85,7 +91,7 @@ void World::destroyBody(BodyId id) {
     for (b2JointEdge* edge = b->GetJointList(); edge != nullptr; edge = edge->next)
         joints_[edge->joint->GetUserData().pointer] = nullptr;
     world_->DestroyBody(b);
-    bodies_[static_cast<std::size_t>(id)] = {nullptr, 0, {}};
+    record(id) = {nullptr, 0, {}};
 }
 
 Vec2 World::position(BodyId id) const {
@@ -184,21 +190,19 @@ std::vector<ContactPair> World::touchingPairs() const {
         if (!c->IsTouching()) continue;
         const BodyId a = idOf(c->GetFixtureA()->GetBody());
         const BodyId b = idOf(c->GetFixtureB()->GetBody());
-        if (a >= 0 && b >= 0) touching.push_back(std::minmax(a, b));
+        if (a.valid() && b.valid()) touching.push_back(std::minmax(a, b));
     }
     std::sort(touching.begin(), touching.end());
     touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
 
     std::vector<ContactPair> pairs;
     pairs.reserve(touching.size());
-    for (const auto& [a, b] : touching)
-        pairs.push_back(
-            {bodies_[static_cast<std::size_t>(a)].owner, bodies_[static_cast<std::size_t>(b)].owner});
+    for (const auto& [a, b] : touching) pairs.push_back({record(a).owner, record(b).owner});
     return pairs;
 }
 
 FixtureId World::addFixture(const std::vector<BodyId>& bodies, const FixtureSpec& desc) {
-    const FixtureId id = nextFixtureId_++;
+    const FixtureId id{nextFixtureNumber_++};
     const Surface surface{desc.material, desc.filter, desc.sensor};
     for (BodyId bodyId : bodies) {
         b2Body* b = body(bodyId);
@@ -209,7 +213,7 @@ FixtureId World::addFixture(const std::vector<BodyId>& bodies, const FixtureSpec
         std::vector<b2Fixture*> pieces = desc.kind == FixtureSpec::Kind::Chain
                                              ? attachChain(*b, desc.points, desc.closed, surface)
                                              : attachPolygon(*b, desc.points, surface);
-        bodies_[static_cast<std::size_t>(bodyId)].fixtures.push_back({id, std::move(pieces)});
+        record(bodyId).fixtures.push_back({id, std::move(pieces)});
         keepPositiveMass(*b);
     }
     return id;
@@ -218,7 +222,7 @@ FixtureId World::addFixture(const std::vector<BodyId>& bodies, const FixtureSpec
 void World::removeFixture(BodyId bodyId, FixtureId fixture) {
     b2Body* b = body(bodyId);
     if (b == nullptr) return;
-    std::vector<BoundFixture>& bound = bodies_[static_cast<std::size_t>(bodyId)].fixtures;
+    std::vector<BoundFixture>& bound = record(bodyId).fixtures;
     for (const BoundFixture& f : bound)
         if (f.id == fixture)
             for (b2Fixture* piece : f.pieces) b->DestroyFixture(piece);

@@ -1,13 +1,14 @@
 #pragma once
 // One room visit's physics: a Box2D world seen in room units (see units.h). Bodies, fixtures and
-// joints are named by plain numbers that never get reused within the world, so a stale id is
-// harmless: queries on it read zero and changes do nothing.
+// joints are named by handles of their own kind (see handles.h) that never get reused within the
+// world, so a stale handle is harmless: queries on it read zero and changes do nothing.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/physics/body_spec.h"
 #include "engine/physics/debug_draw.h"
+#include "engine/physics/handles.h"
 #include "engine/physics/joint_spec.h"
 #include "engine/physics/units.h"
 
@@ -17,10 +18,6 @@ class b2Fixture;
 class b2Joint;
 
 namespace regolith::physics {
-
-using BodyId = int;     // -1 = none
-using FixtureId = int;  // plain numbers
-using JointId = int;    // plain numbers >= 0; game code keeps -5 and -1 as "no joint" marks
 
 struct ContactPair {
     std::uint64_t ownerA, ownerB;
@@ -82,7 +79,7 @@ class World {
     void removeFixture(BodyId body, FixtureId fixture);  // nothing happens when the body lacks it
 
     // ---- joints ----
-    // Each returns -1 when either body is missing or both are the same body.
+    // Each returns an invalid handle when either body is missing or both are the same body.
     JointId createRevolute(BodyId a, BodyId b, const RevoluteSpec& desc);
     JointId createPrismatic(BodyId a, BodyId b, const PrismaticSpec& desc);
     JointId createWheel(BodyId a, BodyId b, const WheelSpec& desc);
@@ -117,6 +114,9 @@ class World {
     };
 
     b2Body* body(BodyId id) const;
+    // The record of a body that body(id) has found.
+    BodyRecord& record(BodyId id);
+    const BodyRecord& record(BodyId id) const;
     BodyId idOf(b2Body* body) const;
     b2Joint* joint(JointId id) const;
     // Makes a joint of Box2D definition type Def, filled in by fill(def, bodyA, bodyB).
@@ -125,9 +125,9 @@ class World {
 
     std::unique_ptr<b2World> world_;
     float fps_;
-    std::vector<BodyRecord> bodies_;  // indexed by BodyId
-    std::vector<b2Joint*> joints_;    // indexed by JointId; nullptr once gone
-    FixtureId nextFixtureId_ = 0;
+    std::vector<BodyRecord> bodies_;  // indexed by BodyId::index()
+    std::vector<b2Joint*> joints_;    // indexed by JointId::index(); nullptr once gone
+    std::int32_t nextFixtureNumber_ = 0;
 };
 
 }  // namespace regolith::physics

@@ -45,19 +45,20 @@ float limitToBox2d(const b2Joint&, float pixels) {
 }  // namespace
 
 b2Joint* World::joint(JointId id) const {
-    return id >= 0 && static_cast<std::size_t>(id) < joints_.size() ? joints_[static_cast<std::size_t>(id)]
-                                                                    : nullptr;
+    return id.valid() && static_cast<std::size_t>(id.index()) < joints_.size()
+               ? joints_[static_cast<std::size_t>(id.index())]
+               : nullptr;
 }
 
 template <class Def, class Fill>
 JointId World::makeJoint(BodyId a, BodyId b, Fill&& fill) {
     b2Body* bodyA = body(a);
     b2Body* bodyB = body(b);
-    if (bodyA == nullptr || bodyB == nullptr || bodyA == bodyB) return -1;
+    if (bodyA == nullptr || bodyB == nullptr || bodyA == bodyB) return {};
     Def def;
     fill(def, bodyA, bodyB);
-    const auto id = static_cast<JointId>(joints_.size());
-    def.userData.pointer = static_cast<uintptr_t>(id);
+    const JointId id{static_cast<std::int32_t>(joints_.size())};
+    def.userData.pointer = static_cast<uintptr_t>(id.index());
     joints_.push_back(world_->CreateJoint(&def));
     return id;
 }
@@ -125,7 +126,7 @@ bool World::jointExists(JointId id) const {
 void World::destroyJoint(JointId id) {
     if (b2Joint* j = joint(id)) {
         world_->DestroyJoint(j);
-        joints_[static_cast<std::size_t>(id)] = nullptr;
+        joints_[static_cast<std::size_t>(id.index())] = nullptr;
     }
 }
 

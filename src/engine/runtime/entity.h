@@ -77,7 +77,7 @@ class Entity {
     int timer(int n) const { return timers_[n]; }
 
     // ---- body ----
-    bool hasBody() const { return body_ >= 0; }
+    bool hasBody() const { return body_.valid(); }
     physics::BodyId body() const { return body_; }
     physics::World& world() const;
     // Moves the entity and its body.
@@ -100,7 +100,7 @@ class Entity {
     Room* room_ = nullptr;
     bool alive_ = true;
     const SpriteAsset* sprite_ = nullptr;
-    physics::BodyId body_ = -1;
+    physics::BodyId body_;
     std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     nlohmann::json properties_ = nlohmann::json::object();
 };

@@ -125,9 +125,9 @@ std::vector<Entity*> Room::entitiesAt(physics::Vec2 p) const {
 void Room::destroyEntity(Entity& e) {
     e.alive_ = false;
     e.onDestroy();
-    if (e.body_ >= 0) {
+    if (e.body_.valid()) {
         world_->destroyBody(e.body_);
-        e.body_ = -1;
+        e.body_ = {};
     }
     needsSweep_ = true;
 }
@@ -146,7 +146,7 @@ void Room::stepPhysics() {
     world_->step();
     particles_->step(1.0f / static_cast<float>(map_.speed));
     for (Entity* e : order_) {
-        if (!e->alive_ || e->body_ < 0 || world_->isFrozen(e->body_)) continue;
+        if (!e->alive_ || !e->body_.valid() || world_->isFrozen(e->body_)) continue;
         const physics::Vec2 p = world_->position(e->body_);
         e->x = p.x;
         e->y = p.y;

@@ -22,7 +22,7 @@ physics::World::FixtureSpec polygonOf(const Strip& strip, const physics::Materia
 
 }  // namespace
 
-StripBuildResult buildStrips(const StripJob& job, double& pairAngle, std::int32_t& fixtureBind) {
+StripBuildResult buildStrips(const StripJob& job, double& pairAngle, core::FixtureVar& fixtureBind) {
     StripBuildResult result;
     const std::vector<physics::BodyId> bodies = bodiesOf(job.bindTo);
     const double ax = job.anchor.x;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/handle_vars.h"
 #include "core/point_list.h"
 #include "engine/physics/body_spec.h"
 #include "engine/runtime/entity.h"
@@ -28,6 +29,6 @@ struct StripBuildResult {
 
 // Runs the whole build. `pairAngle` receives each strip's angle and `fixtureBind` each bound
 // fixture's id, so that afterwards they describe the last strip.
-StripBuildResult buildStrips(const StripJob& job, double& pairAngle, std::int32_t& fixtureBind);
+StripBuildResult buildStrips(const StripJob& job, double& pairAngle, core::FixtureVar& fixtureBind);
 
 }  // namespace regolith::shapes
