@@ -7,7 +7,7 @@
 
 namespace regolith::core {
 
-inline constexpr const char* kControlType = "obj_control";
+inline const runtime::TypeRef kControlType{"obj_control"};
 
 // Whether a control's sprite lies under the point.
 bool controlAt(const runtime::Room& room, physics::Vec2 point);

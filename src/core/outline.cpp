@@ -23,8 +23,8 @@ physics::FixtureId bindOutline(runtime::Entity& holder, const Outline& outline,
     return bindChain(holder.world(), {holder.body()}, outline, material);
 }
 
-physics::FixtureId bindOutlineToType(runtime::Room& room, std::string_view holderType, const Outline& outline,
-                                     const physics::Material& material) {
+physics::FixtureId bindOutlineToType(runtime::Room& room, const runtime::TypeRef& holderType,
+                                     const Outline& outline, const physics::Material& material) {
     std::vector<physics::BodyId> bodies;
     for (const runtime::Entity* holder : room.every(holderType))
         if (holder->hasBody()) bodies.push_back(holder->body());

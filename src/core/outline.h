@@ -24,8 +24,8 @@ physics::FixtureId bindOutline(runtime::Entity& holder, const Outline& outline,
 
 // Binds the outline to every live entity of the holder type that has a body, each its own copy at
 // the same local coordinates, under one id; an invalid id when none has a body.
-physics::FixtureId bindOutlineToType(runtime::Room& room, std::string_view holderType, const Outline& outline,
-                                     const physics::Material& material);
+physics::FixtureId bindOutlineToType(runtime::Room& room, const runtime::TypeRef& holderType,
+                                     const Outline& outline, const physics::Material& material);
 
 // Takes a bound outline off its holder again.
 void removeOutline(runtime::Entity& holder, physics::FixtureId id);

@@ -5,7 +5,9 @@
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
+#include "gases/gas_types.h"
 #include "gases/readouts.h"
+#include "shapes/rope.h"
 
 namespace regolith::gases {
 
@@ -24,9 +26,9 @@ void GasPressTemperature::onCreate() {
 }
 
 void GasPressTemperature::buildSlide() {
-    runtime::Entity& pin = *room().create("obj_pin1", kSlideAnchor.x, kSlideAnchor.y);
+    runtime::Entity& pin = *room().create(shapes::kPin1Type, kSlideAnchor.x, kSlideAnchor.y);
     pin.visible = false;
-    runtime::Entity& piston = *room().create("obj_piston", kSlideAnchor.x, kSlideAnchor.y);
+    runtime::Entity& piston = *room().create(kPistonType, kSlideAnchor.x, kSlideAnchor.y);
     physics::PrismaticSpec slide;
     slide.anchor = kSlideAnchor;
     slide.axis = {1.0f, 0.0f};

@@ -17,6 +17,8 @@ struct Strip {
     bool contains(double px, double py) const { return px > left && px < right && py > top && py < bottom; }
 };
 
+inline const runtime::TypeRef kGasPressTemperatureType{"obj_gas_press_temperature_cntrl"};
+
 class GasPressTemperature : public runtime::Entity {
   public:
     static constexpr double kFastSpeed = 7.0;

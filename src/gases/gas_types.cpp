@@ -11,19 +11,18 @@
 
 namespace regolith::gases {
 
-// Hot walls, stoppers and the piston are content only: their manifest entries are all they need.
 void registerTypes(runtime::TypeRegistry& types) {
-    types.registerClass<Molecule>("obj_water5");
-    types.registerClass<GaugeStick>("obj_press_measure_stick");
-    types.registerClass<Pendulum>("obj_force_to_melecula");
-    types.registerClass<GasWall>("obj_gas_wall");
-    types.registerClass<HotFloor>("obj_hot_floor");
-    types.registerClass<GasPressureHot>("obj_gas_pressure_hot");
-    types.registerClass<GasPressTemperature>("obj_gas_press_temperature_cntrl");
-    types.registerClass<HotTempOnly>("obj_Hot_Temp_only_cntrl");
-    types.registerClass<TwoBallsOnly>("obj_2_balls_only");
-    types.registerClass<ParticleSpeedScene>("obj_particle_V_cntrl");
-    types.registerClass<GasHeat>("obj_gas_heat_cntrl");
+    types.registerClass<Molecule>(kMoleculeType);
+    types.registerClass<GaugeStick>(kGaugeStickType);
+    types.registerClass<Pendulum>(kPendulumType);
+    types.registerClass<GasWall>(kGasWallType);
+    types.registerClass<HotFloor>(kHotFloorType);
+    types.registerClass<GasPressureHot>(kGasPressureHotType);
+    types.registerClass<GasPressTemperature>(kGasPressTemperatureType);
+    types.registerClass<HotTempOnly>(kHotTempOnlyType);
+    types.registerClass<TwoBallsOnly>(kTwoBallsOnlyType);
+    types.registerClass<ParticleSpeedScene>(kParticleSpeedSceneType);
+    types.registerClass<GasHeat>(kGasHeatType);
 }
 
 }  // namespace regolith::gases

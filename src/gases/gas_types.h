@@ -3,6 +3,12 @@
 
 namespace regolith::gases {
 
+// The gas scenes' props that have no class: their manifest entries are all they need.
+inline const runtime::TypeRef kStopperType{"obj_stopper"};
+inline const runtime::TypeRef kPistonType{"obj_piston"};
+inline const runtime::TypeRef kHotWallType{"obj_wall_hot"};
+inline const runtime::TypeRef kPressHotWallType{"obj_wall_press_hot"};
+
 // Registers every entity class of this family under the name that rooms use.
 void registerTypes(runtime::TypeRegistry& types);
 

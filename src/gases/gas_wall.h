@@ -6,6 +6,8 @@
 
 namespace regolith::gases {
 
+inline const runtime::TypeRef kGasWallType{"obj_gas_wall"};
+
 class GasWall : public runtime::Entity {
   public:
     void onCreate() override;

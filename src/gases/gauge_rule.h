@@ -6,7 +6,6 @@
 
 namespace regolith::gases {
 
-inline constexpr const char* kGaugeStickType = "obj_press_measure_stick";
 inline constexpr double kGaugeDeadBand = 0.5;     // degrees
 inline constexpr double kGaugeGrowthAngle = 1.5;  // degrees
 inline constexpr double kGaugeForceGrowth = 0.5;  // newtons per frame

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/globals.h"
+#include "gases/gas_types.h"
 #include "gases/gauge_rule.h"
 #include "gases/hot_walls.h"
 #include "gases/readouts.h"
@@ -71,8 +72,8 @@ void GasPressureHot::onCreate() {
 void GasPressureHot::onTimer(int timer) {
     GaugedGas::onTimer(timer);
     if (timer == kStopperTimer)
-        for (runtime::Entity* stopper : room().every("obj_stopper")) stopper->destroy();
-    if (timer == kCoolTimer) coolHotWalls(room(), "obj_wall_press_hot");
+        for (runtime::Entity* stopper : room().every(kStopperType)) stopper->destroy();
+    if (timer == kCoolTimer) coolHotWalls(room(), kPressHotWallType);
 }
 
 bool GasPressureHot::countsAsHot(const runtime::Entity&, double speed) const {

@@ -48,6 +48,8 @@ class GaugedGas : public runtime::Entity {
 // obj_gas_pressure_hot: 200 molecules heated by the room's hot walls, the fast ones counted as
 // the temperature. At frame 800 the stoppers that hold the gauge go; at frame 900 the hot walls
 // go cold.
+inline const runtime::TypeRef kGasPressureHotType{"obj_gas_pressure_hot"};
+
 class GasPressureHot : public GaugedGas {
   public:
     static constexpr double kFastSpeed = 7.0;  // px/frame
@@ -66,6 +68,8 @@ class GasPressureHot : public GaugedGas {
 
 // obj_gas_heat_cntrl: 100 molecules over a hot floor; a molecule counts as hot while it spins
 // faster than 7 revolutions per second above the hot line.
+inline const runtime::TypeRef kGasHeatType{"obj_gas_heat_cntrl"};
+
 class GasHeat : public GaugedGas {
   public:
     static constexpr double kHotSpin = 7.0;    // revolutions per second

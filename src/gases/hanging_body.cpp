@@ -3,6 +3,7 @@
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
+#include "shapes/rope.h"
 
 namespace regolith::gases {
 
@@ -14,7 +15,7 @@ constexpr float kPivotRadius = 4.0f;
 
 void HangingBody::onCreate() {
     pivot_ = {x, y - drop_};
-    runtime::Entity& pin = *room().create("obj_pin1", pivot_.x, pivot_.y);
+    runtime::Entity& pin = *room().create(shapes::kPin1Type, pivot_.x, pivot_.y);
     physics::RevoluteSpec hinge;
     hinge.anchor = pivot_;
     hinge.collideConnected = false;

@@ -8,6 +8,9 @@
 
 namespace regolith::gases {
 
+inline const runtime::TypeRef kGaugeStickType{"obj_press_measure_stick"};
+inline const runtime::TypeRef kPendulumType{"obj_force_to_melecula"};
+
 class HangingBody : public runtime::Entity {
   public:
     void onCreate() override;

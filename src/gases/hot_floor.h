@@ -7,6 +7,8 @@
 
 namespace regolith::gases {
 
+inline const runtime::TypeRef kHotFloorType{"obj_hot_floor"};
+
 class HotFloor : public runtime::Entity {
   public:
     static constexpr float kSpin = 3600.0f;       // degrees per second: 10 revolutions

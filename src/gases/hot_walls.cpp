@@ -2,7 +2,7 @@
 
 namespace regolith::gases {
 
-void coolHotWalls(runtime::Room& room, std::string_view hotWallType) {
+void coolHotWalls(runtime::Room& room, const runtime::TypeRef& hotWallType) {
     for (runtime::Entity* wall : room.every(hotWallType)) {
         wall->freeze();
         wall->setSprite(kColdWallSprite);

@@ -11,8 +11,6 @@
 
 namespace regolith::gases {
 
-inline constexpr const char* kMoleculeType = "obj_water5";
-
 // Box2D lets a body travel at most 2 m per step, which is 20 px/frame at 60 frames per second.
 inline constexpr double kSpeedCap = 20.0;
 // Box2D scales a capped velocity back to the limit in floats, so "at the cap" allows their error.

@@ -14,6 +14,8 @@ enum MoleculeFrame : int {
     kFrameWarm = 4,
 };
 
+inline const runtime::TypeRef kMoleculeType{"obj_water5"};
+
 class Molecule : public runtime::Entity {
   public:
     void onCreate() override;

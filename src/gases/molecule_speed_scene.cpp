@@ -5,6 +5,7 @@
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
+#include "gases/gas_types.h"
 #include "gases/hot_walls.h"
 #include "gases/readouts.h"
 
@@ -25,7 +26,7 @@ void MoleculeSpeedScene::onTimer(int timer) {
         dist.flipMeasure();
         setTimer(kSampleTimer, kFlipPeriod);
     } else if (timer == kCoolTimer) {
-        coolHotWalls(room(), "obj_wall_hot");
+        coolHotWalls(room(), kHotWallType);
     }
 }
 

@@ -50,6 +50,9 @@ class MoleculeSpeedScene : public runtime::Entity {
     std::vector<double> speeds_;
 };
 
+inline const runtime::TypeRef kHotTempOnlyType{"obj_Hot_Temp_only_cntrl"};
+inline const runtime::TypeRef kTwoBallsOnlyType{"obj_2_balls_only"};
+
 // obj_Hot_Temp_only_cntrl: 100 molecules of the grid, 20 bins, hot walls cold at frame 900.
 class HotTempOnly : public MoleculeSpeedScene {
   public:

@@ -8,6 +8,7 @@
 #include "engine/runtime/assets.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
+#include "gases/hanging_body.h"
 #include "gases/readouts.h"
 
 namespace regolith::gases {
@@ -50,7 +51,7 @@ void ParticleSpeedScene::onTimer(int timer) {
         dist.flipMeasure();
         setTimer(kSampleTimer, kFlipPeriod);
     } else if (timer == kFreezeTimer) {
-        for (runtime::Entity* pendulum : room().every("obj_force_to_melecula")) pendulum->freeze();
+        for (runtime::Entity* pendulum : room().every(kPendulumType)) pendulum->freeze();
     }
 }
 

@@ -8,6 +8,8 @@
 
 namespace regolith::gases {
 
+inline const runtime::TypeRef kParticleSpeedSceneType{"obj_particle_V_cntrl"};
+
 class ParticleSpeedScene : public runtime::Entity {
   public:
     static constexpr int kBins = 10;

@@ -5,6 +5,9 @@
 
 namespace regolith::level {
 
+inline const runtime::TypeRef kArrowNextRoomType{"obj_arrow_next_room"};
+inline const runtime::TypeRef kArrowPrevRoomType{"obj_arrow_prev_room"};
+
 class ArrowNextRoom : public core::PressableControl {
   protected:
     void onControlPress() override;

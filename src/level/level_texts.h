@@ -4,6 +4,9 @@
 
 namespace regolith::level {
 
+inline const runtime::TypeRef kLevelDrawType{"obj_level_draw"};
+inline const runtime::TypeRef kLastRoomType{"obj_last_room"};
+
 // obj_level_draw: the room's position in the room order, which is its level number.
 class LevelDraw : public runtime::Entity {
   public:

@@ -9,15 +9,15 @@
 namespace regolith::level {
 
 void registerTypes(runtime::TypeRegistry& types) {
-    types.registerClass<Title>("obj_title");
-    types.registerClass<TitleCaption>("obj_title_caption");
-    types.registerClass<Replay>("obj_replay");
-    types.registerClass<LevelDraw>("obj_level_draw");
-    types.registerClass<LastRoom>("obj_last_room");
-    types.registerClass<ArrowNextRoom>("obj_arrow_next_room");
-    types.registerClass<ArrowPrevRoom>("obj_arrow_prev_room");
-    types.registerClass<LunarGround>("obj_lunar_ground");
-    types.registerClass<LunarGround>("obj_bench_floor");
+    types.registerClass<Title>(kTitleType);
+    types.registerClass<TitleCaption>(kTitleCaptionType);
+    types.registerClass<Replay>(kReplayType);
+    types.registerClass<LevelDraw>(kLevelDrawType);
+    types.registerClass<LastRoom>(kLastRoomType);
+    types.registerClass<ArrowNextRoom>(kArrowNextRoomType);
+    types.registerClass<ArrowPrevRoom>(kArrowPrevRoomType);
+    types.registerClass<LunarGround>(kLunarGroundType);
+    types.registerClass<LunarGround>(kBenchFloorType);
 }
 
 }  // namespace regolith::level

@@ -6,6 +6,10 @@
 
 namespace regolith::level {
 
+inline const runtime::TypeRef kLunarGroundType{"obj_lunar_ground"};
+// The lab benches stand on the same slab.
+inline const runtime::TypeRef kBenchFloorType{"obj_bench_floor"};
+
 class LunarGround : public runtime::Entity {
   public:
     void onCreate() override;

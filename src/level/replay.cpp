@@ -3,8 +3,11 @@
 #include "core/globals.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
+#include "level/level_texts.h"
 #include "level/progress.h"
 #include "level/rover_start.h"
+#include "mechanisms/mechanism_types.h"
+#include "rover/luno_model.h"
 
 namespace regolith::level {
 
@@ -16,17 +19,17 @@ void Replay::onCreate() {
 void Replay::onTimer(int timer) {
     if (timer != 0) return;
     const core::Globals& g = core::globals(game());
-    room().create("obj_level_draw", 10, 10);
+    room().create(kLevelDrawType, 10, 10);
     const EntrySide side = g.luno_start_end == 0 ? EntrySide::Left : EntrySide::Right;
     // Ice walls bar the way back only to a rover coming from the left.
     if (side == EntrySide::Right)
-        for (runtime::Entity* wall : room().every("obj_ice_wall")) wall->destroy();
+        for (runtime::Entity* wall : room().every(mechanisms::kIceWallType)) wall->destroy();
     const physics::Vec2 start = roverStart(room().name(), side);
-    i1 = room().create("obj_luno_model", start.x, start.y)->id();
+    i1 = room().create(rover::kRoverType, start.x, start.y)->id();
 }
 
 void Replay::onStep() {
-    const runtime::Entity* rover = room().first("obj_luno_model");
+    const runtime::Entity* rover = room().first(rover::kRoverType);
     if (rover == nullptr) return;
     core::Globals& g = core::globals(game());
     const float x = rover->x;

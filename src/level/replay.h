@@ -6,6 +6,8 @@
 
 namespace regolith::level {
 
+inline const runtime::TypeRef kReplayType{"obj_replay"};
+
 class Replay : public core::PressableControl {
   public:
     runtime::EntityId i1 = 0;  // the rover it made

@@ -4,6 +4,9 @@
 
 namespace regolith::level {
 
+inline const runtime::TypeRef kTitleType{"obj_title"};
+inline const runtime::TypeRef kTitleCaptionType{"obj_title_caption"};
+
 class Title : public runtime::Entity {
   public:
     void onCreate() override;

@@ -17,14 +17,14 @@ constexpr std::string_view kJarGasRoom = "room_gas_pressure_temperature";
 
 }  // namespace
 
-std::optional<std::size_t> bodyFlagIndex(std::string_view type) {
-    const auto found = std::find(kArchimedesBodies.begin(), kArchimedesBodies.end(), type);
-    if (found == kArchimedesBodies.end()) return std::nullopt;
-    return static_cast<std::size_t>(found - kArchimedesBodies.begin());
+std::optional<std::size_t> bodyFlagIndex(const runtime::Entity& body) {
+    for (std::size_t flag = 0; flag < kArchimedesBodies.size(); ++flag)
+        if (body.is(*kArchimedesBodies[flag])) return flag;
+    return std::nullopt;
 }
 
 bool ArchimedesBody::takesPartInChoice() const {
-    return typeName() != "obj_ball" || room().name() == kBallCountRoom;
+    return !is(kBallType) || room().name() == kBallCountRoom;
 }
 
 void ArchimedesBody::onPress() {
@@ -32,7 +32,7 @@ void ArchimedesBody::onPress() {
         unfreeze();
         return;
     }
-    const std::optional<std::size_t> flag = bodyFlagIndex(typeName());
+    const std::optional<std::size_t> flag = bodyFlagIndex(*this);
     const auto& flags = core::globals(game()).select_obj;
     if (!flag || std::any_of(flags.begin(), flags.end(), [](int f) { return f != 0; })) return;
     choose(*flag);
@@ -41,7 +41,7 @@ void ArchimedesBody::onPress() {
 // A new choice starts a new measurement: whatever was fixed before no longer stands.
 void ArchimedesBody::choose(std::size_t flag) {
     core::globals(game()).select_obj[flag] = 1;
-    for (auto* controller : room().every<WaterSurfaceController>("obj_water_cntrl_surface"))
+    for (auto* controller : room().every<WaterSurfaceController>(kWaterSurfaceControllerType))
         controller->resetResult();
     moveTo(kDropPoint.x, kDropPoint.y);
 }

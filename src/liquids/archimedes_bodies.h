@@ -3,20 +3,26 @@
 // the drop point and waits there for the controller to let it fall into the water.
 #include <array>
 #include <optional>
-#include <string_view>
 
 #include "engine/runtime/entity.h"
 
 namespace regolith::liquids {
 
+inline const runtime::TypeRef kMetalBoxType{"obj_metal_box"};
+inline const runtime::TypeRef kHalfMetalBoxType{"obj_half_metal_box"};
+inline const runtime::TypeRef kBallType{"obj_ball"};
+inline const runtime::TypeRef kBallHalfType{"obj_ball_half"};
+inline const runtime::TypeRef kBallHalf1Type{"obj_ball_half1"};
+inline const runtime::TypeRef kHalfMetalBox1Type{"obj_half_metal_box1"};
+inline const runtime::TypeRef kJarType{"obj_Jar"};
+
 // In the order of their choice flags in select_obj.
-inline constexpr std::array<std::string_view, 6> kArchimedesBodies{
-    "obj_metal_box", "obj_half_metal_box", "obj_ball",
-    "obj_ball_half", "obj_ball_half1",     "obj_half_metal_box1",
+inline const std::array<const runtime::TypeRef*, 6> kArchimedesBodies{
+    &kMetalBoxType, &kHalfMetalBoxType, &kBallType, &kBallHalfType, &kBallHalf1Type, &kHalfMetalBox1Type,
 };
 
-// The body's choice flag, or none for a type that is not one of the six.
-std::optional<std::size_t> bodyFlagIndex(std::string_view type);
+// The entity's choice flag, or none for an entity that is not one of the six bodies.
+std::optional<std::size_t> bodyFlagIndex(const runtime::Entity& body);
 
 // The six bodies.
 class ArchimedesBody : public runtime::Entity {

@@ -9,13 +9,13 @@
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
 #include "liquids/lab_colours.h"
+#include "liquids/liquid_types.h"
 
 namespace regolith::liquids {
 
 namespace {
 
 constexpr int kEmitTimer = 0;
-constexpr std::string_view kHolderType = "obj_vessels_holder";
 constexpr physics::Vec2 kSpout{180.0f, 50.0f};
 constexpr physics::Vec2 kPourVelocity{-0.5f, 300.0f};  // pixels per second
 
@@ -59,7 +59,7 @@ int vesselLane(float x) {
 
 void ConnectVesselsController::onCreate() {
     buildOutlines();
-    water_ = makeWaterRenderer(*this);
+    water_ = makeWaterRenderer(*this, kVesselsWater);
     room().particles().setField(
         {.radius = 8.0f, .maxCount = 10000, .gravityScale = 0.5f, .density = 0.1f, .damping = 1.0f});
     setTimer(kEmitTimer, 1);
@@ -76,7 +76,8 @@ void ConnectVesselsController::buildOutlines() {
                                            &globals.fixture_bind2, &globals.fixture_bind3,
                                            &globals.fixture_bind4};
     for (std::size_t i = 0; i < binds.size(); ++i)
-        *binds[i] = core::bindOutlineToType(room(), kHolderType, {vesselOutlines()[i], false}, material);
+        *binds[i] =
+            core::bindOutlineToType(room(), kVesselsHolderType, {vesselOutlines()[i], false}, material);
 }
 
 void ConnectVesselsController::onTimer(int timer) {

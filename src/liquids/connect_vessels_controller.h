@@ -16,7 +16,8 @@ inline constexpr int kVesselLanes = 4;
 // The lane of a room x, or -1 on a lane border or beyond the last lane.
 int vesselLane(float x);
 
-// obj_connect_vesles_cntrl
+inline const runtime::TypeRef kConnectVesselsType{"obj_connect_vesles_cntrl"};
+
 class ConnectVesselsController : public runtime::Entity {
   public:
     void onCreate() override;

@@ -35,16 +35,16 @@ void LiquidBoxBase::onCreate() {
 // Only the walls that the first box put up can be swapped; the hole wall that replaces one is
 // neither of them, so each wall goes once.
 void LiquidWall::onPress() {
-    auto* box = room().first<LiquidBoxBase>("obj_liquid_box_base");
+    auto* box = room().first<LiquidBoxBase>(kLiquidBoxBaseType);
     if (box == nullptr) return;
     if (id() == box->i2) {
-        swapFor("obj_water_hole2", *box);
+        swapFor(kHoleWall2Type, *box);
     } else if (id() == box->i1) {
-        swapFor("obj_water_hole1", *box);
+        swapFor(kHoleWall1Type, *box);
     }
 }
 
-void LiquidWall::swapFor(std::string_view holeWallType, runtime::Entity& partner) {
+void LiquidWall::swapFor(const runtime::TypeRef& holeWallType, runtime::Entity& partner) {
     const physics::Vec2 place{x, y};
     destroy();
     runtime::Entity* hole = room().create(holeWallType, place.x, place.y + kHoleWallDrop);
@@ -53,8 +53,8 @@ void LiquidWall::swapFor(std::string_view holeWallType, runtime::Entity& partner
 }
 
 void HoleController::onCreate() {
-    runtime::Entity* lower = room().create("obj_water_hole2", 833.0f, 540.0f);
-    runtime::Entity* upper = room().create("obj_water_hole1", 833.0f, 405.0f);
+    runtime::Entity* lower = room().create(kHoleWall2Type, 833.0f, 540.0f);
+    runtime::Entity* upper = room().create(kHoleWall1Type, 833.0f, 405.0f);
     lower->setRotation(kUpright);
     upper->setRotation(kUpright);
     lockTogether(*lower, *upper, {x, y});

@@ -6,18 +6,25 @@
 #include "core/handle_vars.h"
 #include "engine/physics/world.h"
 #include "engine/runtime/entity.h"
+#include "liquids/liquid_types.h"
 
 namespace regolith::liquids {
 
+inline const runtime::TypeRef kLiquidBoxBaseType{"obj_liquid_box_base"};
+inline const runtime::TypeRef kSmallLiquidBoxBaseType{"obj_liquid_small_box_base"};
+inline const runtime::TypeRef kLiquidWallType{"obj_liquid_wall_const"};
+inline const runtime::TypeRef kLiquidBoxPartsType{"obj_liquid_box_parts"};
+inline const runtime::TypeRef kHoleControllerType{"obj_hole_cntrl"};
+
 // How a box variant builds its walls from the plank's sprite size.
 struct BoxLayout {
-    std::string_view wallType;
+    const runtime::TypeRef& wallType;
     float inset = 10.0f;              // how far each wall overlaps the plank's end
     bool wallsAsLongAsPlank = false;  // else as long as the big wall sprite
 };
 
-inline constexpr BoxLayout kLiquidBox{"obj_liquid_box_parts", 10.0f, false};
-inline constexpr BoxLayout kSmallLiquidBox{"obj_liquid_small_box_parts", 5.0f, true};
+inline const BoxLayout kLiquidBox{kLiquidBoxPartsType, 10.0f, false};
+inline const BoxLayout kSmallLiquidBox{kSmallLiquidBoxPartsType, 5.0f, true};
 
 // obj_liquid_box_base, obj_liquid_small_box_base
 class LiquidBoxBase : public runtime::Entity {
@@ -38,7 +45,7 @@ class LiquidWall : public runtime::Entity {
     void onPress() override;
 
   private:
-    void swapFor(std::string_view holeWallType, runtime::Entity& partner);
+    void swapFor(const runtime::TypeRef& holeWallType, runtime::Entity& partner);
 };
 
 // obj_hole_cntrl: puts the two hole walls up at fixed places, locked to each other.

@@ -3,6 +3,12 @@
 
 namespace regolith::liquids {
 
+// The liquid scenes' props that have no class.
+inline const runtime::TypeRef kSmallLiquidBoxPartsType{"obj_liquid_small_box_parts"};
+inline const runtime::TypeRef kHoleWall1Type{"obj_water_hole1"};
+inline const runtime::TypeRef kHoleWall2Type{"obj_water_hole2"};
+inline const runtime::TypeRef kVesselsHolderType{"obj_vessels_holder"};
+
 // Registers every entity class of this family under the name that rooms use.
 void registerTypes(runtime::TypeRegistry& types);
 

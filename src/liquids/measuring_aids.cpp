@@ -33,9 +33,9 @@ void MarkerLines::onDraw() {
 // Counts what lies below the blue marker and above the red one; with the red marker higher up
 // nothing can lie between them.
 void CountButton::onControlPress() {
-    const auto* lines = room().first<MarkerLines>("obj_draw_line");
+    const auto* lines = room().first<MarkerLines>(kMarkerLinesType);
     if (lines == nullptr) return;
-    for (auto* controller : room().every<WaterSurfaceController>("obj_water_cntrl_surface"))
+    for (auto* controller : room().every<WaterSurfaceController>(kWaterSurfaceControllerType))
         controller->cnt_density = controller->countBetween(lines->coord_y1, lines->coord_y);
 }
 

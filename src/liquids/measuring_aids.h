@@ -6,7 +6,9 @@
 
 namespace regolith::liquids {
 
-// obj_draw_line
+inline const runtime::TypeRef kMarkerLinesType{"obj_draw_line"};
+inline const runtime::TypeRef kCountButtonType{"obj_count"};
+
 class MarkerLines : public runtime::Entity {
   public:
     void onGlobalRightPress() override { rightPressed_ = true; }

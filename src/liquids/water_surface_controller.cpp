@@ -9,6 +9,7 @@
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
 #include "liquids/archimedes_bodies.h"
+#include "liquids/liquid_box.h"
 
 namespace regolith::liquids {
 
@@ -31,7 +32,7 @@ constexpr const char* kAreaUnit = " smxsm";
 void WaterSurfaceController::onCreate() {
     core::globals(game()).select_obj.fill(0);
     setTimer(kReleaseTimer, kReleaseFrames);
-    water_ = makeWaterRenderer(*this);
+    water_ = makeWaterRenderer(*this, kArchimedesWater);
     room().particles().setField(
         {.radius = 8.0f, .maxCount = 100000, .gravityScale = 0.5f, .density = 0.1f, .damping = 1.0f});
     fillBox();
@@ -40,7 +41,7 @@ void WaterSurfaceController::onCreate() {
 
 // The grid stands in the first box, relative to its plank, 16 pixels apart across and 8 down.
 void WaterSurfaceController::fillBox() {
-    const Entity* box = room().first("obj_liquid_box_base");
+    const Entity* box = room().first(kLiquidBoxBaseType);
     if (box == nullptr || box->sprite() == nullptr) return;
     const float w = box->sprite()->width;
     const float h = box->sprite()->height;
@@ -73,7 +74,7 @@ void WaterSurfaceController::releaseChosenBody() {
     auto& flags = core::globals(game()).select_obj;
     for (std::size_t i = 0; i < flags.size(); ++i) {
         if (flags[i] != 1) continue;
-        for (Entity* body : room().every(kArchimedesBodies[i])) body->unfreeze();
+        for (Entity* body : room().every(*kArchimedesBodies[i])) body->unfreeze();
         break;
     }
     flags.fill(1);

@@ -12,7 +12,8 @@
 
 namespace regolith::liquids {
 
-// obj_water_cntrl_surface
+inline const runtime::TypeRef kWaterSurfaceControllerType{"obj_water_cntrl_surface"};
+
 class WaterSurfaceController : public runtime::Entity {
   public:
     static constexpr int kColumns = 30;

@@ -6,6 +6,9 @@
 
 namespace regolith::rover {
 
+inline const runtime::TypeRef kRightButtonType{"obj_Right"};
+inline const runtime::TypeRef kLeftButtonType{"obj_Left"};
+
 class DriveButton : public core::PressableControl {
   public:
     DriveButton(float speed, int core::Globals::*heldFlag) : speed_(speed), heldFlag_(heldFlag) {}

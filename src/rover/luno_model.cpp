@@ -1,6 +1,7 @@
 #include "rover/luno_model.h"
 
 #include "engine/runtime/game.h"
+#include "rover/rover_types.h"
 
 namespace regolith::rover {
 
@@ -26,7 +27,7 @@ bool wheelBreaks(double reactionForceY) {
 }
 
 void LunoModel::buildCover() {
-    runtime::Entity* cover = room().create("obj_wheel_coverage", x, y + 10.0f);
+    runtime::Entity* cover = room().create(kWheelCoverType, x, y + 10.0f);
     icov = cover->id();
     // Two pivots 60 pixels apart hold the cover as rigidly as a weld.
     jc1 = world().createRevolute(body(), cover->body(), coverPivot({cover->x - 30.0f, cover->y}));
@@ -41,7 +42,7 @@ void LunoModel::buildWheels() {
     const std::array<runtime::EntityId*, 4> wheelIds{&i1, &i2, &i3, &i4};
     const std::array<core::JointVar*, 4> joints = wheelJoints();
     for (std::size_t k = 0; k < shifts.size(); ++k) {
-        runtime::Entity* wheel = room().create("obj_luno_wheel1", x + shifts[k].first, y + shifts[k].second);
+        runtime::Entity* wheel = room().create(kWheelType, x + shifts[k].first, y + shifts[k].second);
         physics::WheelSpec axle;
         axle.anchor = {wheel->x, wheel->y};
         axle.axis = {0.0f, 1.0f};
@@ -57,7 +58,7 @@ void LunoModel::buildWheels() {
 }
 
 void LunoModel::buildPanel() {
-    runtime::Entity* panel = room().create("obj_sun_battery", x - 60.0f, y - 35.0f);
+    runtime::Entity* panel = room().create(kSolarPanelType, x - 60.0f, y - 35.0f);
     i5 = panel->id();
     physics::RevoluteSpec mount;
     mount.anchor = {panel->x, panel->y};

@@ -11,7 +11,7 @@
 
 namespace regolith::rover {
 
-inline constexpr const char* kRoverType = "obj_luno_model";
+inline const runtime::TypeRef kRoverType{"obj_luno_model"};
 inline constexpr const char* kWheelBreakRoom = "room_space_robot_05";
 
 // A wheel comes off only when its joint pulls the hull down harder than this: the wheel hangs

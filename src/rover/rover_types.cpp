@@ -7,11 +7,12 @@ namespace regolith::rover {
 
 void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass<LunoModel>(kRoverType);
-    types.registerClass("obj_Right", [] {
+    types.registerClass(kRightButtonType, [] {
         return std::make_unique<DriveButton>(kDriveSpeed, &core::Globals::right_pressed);
     });
-    types.registerClass(
-        "obj_Left", [] { return std::make_unique<DriveButton>(-kDriveSpeed, &core::Globals::left_pressed); });
+    types.registerClass(kLeftButtonType, [] {
+        return std::make_unique<DriveButton>(-kDriveSpeed, &core::Globals::left_pressed);
+    });
 }
 
 }  // namespace regolith::rover

@@ -104,7 +104,7 @@ void AnyFixtureCntrl::onDraw() {
 }
 
 void FixtureFromMouseCntrl::onCreate() {
-    core::globals(game()).fixture_100 = room().create("obj_any_fixture_cntrl", 70, 70)->id();
+    core::globals(game()).fixture_100 = room().create(kDrawingControllerType, 70, 70)->id();
 }
 
 }  // namespace regolith::shapes

@@ -7,6 +7,9 @@
 
 namespace regolith::shapes {
 
+inline const runtime::TypeRef kDrawingControllerType{"obj_any_fixture_cntrl"};
+inline const runtime::TypeRef kFixtureFromMouseType{"obj_fixture_from_mouse_cntrl"};
+
 class AnyFixtureCntrl : public PointDrawing {
   public:
     double y_min = 0, y_max = 0, y_min1 = 0, y_max1 = 0;

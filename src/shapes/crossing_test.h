@@ -13,7 +13,7 @@
 namespace regolith::shapes {
 
 struct ObstacleType {
-    std::string_view type;
+    const runtime::TypeRef* type;
     std::int64_t core::Globals::*result;
 };
 

@@ -8,8 +8,8 @@
 #include "core/number_text.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
-#include "engine/runtime/room.h"
 #include "engine/runtime/physics_debug_view.h"
+#include "engine/runtime/room.h"
 #include "shapes/shape_start.h"
 #include "shapes/strips/strip_materials.h"
 
@@ -94,7 +94,7 @@ void CreateRoap::onCreate() {
 
 void CreateRoap::onControlPress() {
     static const core::PointList kNoPoints;
-    const auto* drawing = room().first<RoapCntrl>("obj_roap_cntrl");
+    const auto* drawing = room().first<RoapCntrl>(kRoapCntrlType);
     const StripBuildResult built =
         startDrawnShape(room(), drawing ? drawing->points : kNoPoints, kLightStrip);
     if (built.strips > 0) {

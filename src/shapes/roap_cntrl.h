@@ -6,6 +6,9 @@
 
 namespace regolith::shapes {
 
+inline const runtime::TypeRef kRoapCntrlType{"obj_roap_cntrl"};
+inline const runtime::TypeRef kCreateRoapType{"obj_create_roap"};
+
 class RoapCntrl : public PointDrawing {
   public:
     void onCreate() override;

@@ -26,7 +26,7 @@ void Pin1::onCreate() {
     if (room().name() != kRopeRoom) return;
     offset_y = 0.0f;
     host = id();
-    auto* first = room().create<RopeLink>("obj_rope", x, y);
+    auto* first = room().create<RopeLink>(kRopeLinkType, x, y);
     next_rope = first->id();
     attach = joinLinks(*this, *first, 0.0f);
     first->parent = id();
@@ -34,7 +34,7 @@ void Pin1::onCreate() {
         offset_y += 1.0f;
         last_rope = next_rope;
         runtime::Entity* above = room().find(last_rope);
-        auto* link_entity = room().create<RopeLink>("obj_rope", x, y + offset_y);
+        auto* link_entity = room().create<RopeLink>(kRopeLinkType, x, y + offset_y);
         next_rope = link_entity->id();
         link = joinLinks(*above, *link_entity, 1.0f);
         link_entity->parent = last_rope;

@@ -10,6 +10,9 @@ namespace regolith::shapes {
 inline constexpr const char* kRopeRoom = "room_roap_first";
 inline constexpr int kRopeLinks = 31;
 
+inline const runtime::TypeRef kPin1Type{"obj_pin1"};
+inline const runtime::TypeRef kRopeLinkType{"obj_rope"};
+
 // obj_pin1: a small static pin. Other rooms make hidden ones as fixed ends of their joints; only
 // in the rope room does it hang a rope.
 class Pin1 : public runtime::Entity {

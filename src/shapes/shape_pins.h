@@ -6,8 +6,8 @@
 
 namespace regolith::shapes {
 
-inline constexpr const char* kAnchorType = "obj_point";
-inline constexpr const char* kPinType = "obj_phy_point";
+inline const runtime::TypeRef kAnchorType{"obj_point"};
+inline const runtime::TypeRef kPinType{"obj_phy_point"};
 
 class ShapeAnchor : public runtime::Entity {
   public:

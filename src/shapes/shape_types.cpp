@@ -9,16 +9,16 @@
 namespace regolith::shapes {
 
 void registerTypes(runtime::TypeRegistry& types) {
-    types.registerClass<FixtureFromMouseCntrl>("obj_fixture_from_mouse_cntrl");
-    types.registerClass<AnyFixtureCntrl>("obj_any_fixture_cntrl");
+    types.registerClass<FixtureFromMouseCntrl>(kFixtureFromMouseType);
+    types.registerClass<AnyFixtureCntrl>(kDrawingControllerType);
     types.registerClass<ShapeAnchor>(kAnchorType);
-    types.registerClass("obj_start", [] { return std::make_unique<StartControl>(kLightStrip); });
+    types.registerClass(kLightStartType, [] { return std::make_unique<StartControl>(kLightStrip); });
     types.registerClass(kHeavyStartType, [] { return std::make_unique<StartControl>(kHeavyStrip); });
-    types.registerClass<FixtureDestroyControl>("obj_phy_fixture_destroy");
-    types.registerClass<RoapCntrl>("obj_roap_cntrl");
-    types.registerClass<CreateRoap>("obj_create_roap");
-    types.registerClass<Pin1>("obj_pin1");
-    types.registerClass<RopeLink>("obj_rope");
+    types.registerClass<FixtureDestroyControl>(kFixtureDestroyType);
+    types.registerClass<RoapCntrl>(kRoapCntrlType);
+    types.registerClass<CreateRoap>(kCreateRoapType);
+    types.registerClass<Pin1>(kPin1Type);
+    types.registerClass<RopeLink>(kRopeLinkType);
 }
 
 }  // namespace regolith::shapes

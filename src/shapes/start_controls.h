@@ -24,7 +24,9 @@ class StartControl : public core::PressableControl {
     physics::Material material_;
 };
 
-inline constexpr const char* kHeavyStartType = "obj_phy_fixture_create";
+inline const runtime::TypeRef kLightStartType{"obj_start"};
+inline const runtime::TypeRef kHeavyStartType{"obj_phy_fixture_create"};
+inline const runtime::TypeRef kFixtureDestroyType{"obj_phy_fixture_destroy"};
 
 // obj_phy_fixture_destroy: removes the shape that obj_phy_fixture_create started, with its pins
 // and lines. The room stays without a shape until it is restarted.

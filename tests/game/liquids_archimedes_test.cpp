@@ -34,7 +34,8 @@ std::string clickOn(Scene& s, std::string_view type, long frame) {
 TEST(Archimedes, EveryBodyHangsFrozenUntilChosen) {
     Scene s(kRoom);
     s.run(5);
-    for (std::string_view type : liquids::kArchimedesBodies) {
+    for (const runtime::TypeRef* body : liquids::kArchimedesBodies) {
+        const std::string_view type = body->name();
         ASSERT_NE(s.room().first(type), nullptr) << type;
         EXPECT_TRUE(bodyOf(s, type).frozen()) << type;
     }

@@ -80,8 +80,8 @@ class WaterRendererTest : public ::testing::Test {
 
 TEST_F(WaterRendererTest, NoParticlesDrawNothingInAnyScene) {
     const Rgba background{kBackground.r, kBackground.g, kBackground.b, 255};
-    for (const WaterScene& row : liquids::waterScenes()) {
-        auto water = renderer(tracked(row));
+    for (std::size_t i = 0; i < liquids::waterScenes().size(); ++i) {
+        auto water = renderer(tracked(*liquids::waterScenes()[i]));
         const Pixels frame = drawFrame(*water, {});
         ASSERT_FALSE(frame.empty());
         const std::size_t changed = static_cast<std::size_t>(std::count_if(
@@ -89,12 +89,12 @@ TEST_F(WaterRendererTest, NoParticlesDrawNothingInAnyScene) {
                 const std::uint8_t want[4] = {background.r, background.g, background.b, background.a};
                 return v != want[i++ % 4];
             }));
-        EXPECT_EQ(changed, 0u) << row.controller;
+        EXPECT_EQ(changed, 0u) << "water scene row " << i;
     }
 }
 
 TEST_F(WaterRendererTest, LoneSplatFallsBelowThresholdWhilePackedPoolShowsAtFullStrength) {
-    auto water = renderer(liquids::waterScene("obj_water_cntrl_surface"));
+    auto water = renderer(liquids::kArchimedesWater);
     std::vector<Spot> spots = pool(400, 300, 600, 400);
     spots.push_back({200, 200});
     const Pixels frame = drawFrame(*water, spots);
@@ -112,7 +112,7 @@ TEST_F(WaterRendererTest, LoneSplatFallsBelowThresholdWhilePackedPoolShowsAtFull
 }
 
 TEST_F(WaterRendererTest, RimHighlightIsAFourPixelBandAlongTheTopOfAFlatPool) {
-    auto water = renderer(liquids::waterScene("obj_water_cntrl_surface"));
+    auto water = renderer(liquids::kArchimedesWater);
     const Pixels frame = drawFrame(*water, pool(300, 400, 700, 500));
     const std::vector<int> liquid = opaqueRows(canvas().readTarget(water->waterTarget(0)), 500);
     const std::vector<int> rim = opaqueRows(canvas().readTarget(water->highlightTarget(0)), 500);
@@ -125,7 +125,7 @@ TEST_F(WaterRendererTest, RimHighlightIsAFourPixelBandAlongTheTopOfAFlatPool) {
 }
 
 TEST_F(WaterRendererTest, BodyHighlightBrightensAllButAFourPixelBandAlongTheBottom) {
-    auto water = renderer(tracked(liquids::waterScene("obj_lot_water_cntrl")));
+    auto water = renderer(tracked(liquids::kCaveLotWater));
     const Pixels frame = drawFrame(*water, pool(300, 400, 700, 500));
     const std::vector<int> liquid = opaqueRows(canvas().readTarget(water->waterTarget(0)), 500);
     const std::vector<int> lit = opaqueRows(canvas().readTarget(water->highlightTarget(0)), 500);
@@ -151,7 +151,7 @@ TEST_F(WaterRendererTest, ZeroPassSceneShowsSoftCoverage) {
     def.category = 1;
     room.particles().createParticle(def);
 
-    auto soft = renderer(liquids::waterScene("obj_lava1_cntrl"));
+    auto soft = renderer(liquids::kSoftLava);
     canvas().beginFrame();
     soft->drawField(room.particles(), 0);
     const Pixels target = canvas().readTarget(soft->waterTarget(0));
@@ -164,7 +164,7 @@ TEST_F(WaterRendererTest, ZeroPassSceneShowsSoftCoverage) {
     EXPECT_TRUE(std::is_sorted(alongRadius.rbegin(), alongRadius.rend()));
     EXPECT_GE(std::set<int>(alongRadius.begin(), alongRadius.end()).size(), 8u);
 
-    auto sharp = renderer(liquids::waterScene("obj_lava_cntrl"));
+    auto sharp = renderer(liquids::kLava);
     canvas().beginFrame();
     sharp->drawField(room.particles(), 0);
     EXPECT_EQ(canvas().readTarget(sharp->waterTarget(0)).at(300, 300).a, 0);
@@ -179,7 +179,7 @@ TEST_F(WaterRendererTest, FieldLayersShowTheirOwnCategoryOnly) {
         def.y = s.y;
         room.particles().createParticle(def);
     }
-    auto water = renderer(liquids::waterScene("obj_group_cntrl"));
+    auto water = renderer(liquids::kThreeGroupLiquids);
     canvas().beginFrame();
     water->drawField(room.particles(), 0);
     for (int layer = 0; layer < 3; ++layer) {

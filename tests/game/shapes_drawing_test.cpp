@@ -131,19 +131,19 @@ TEST(ShapeDrawing, ASegmentAcrossTheRoverSpoilsTheShapeForGood) {
 // The test meets every listed obstacle type by its sprite, whether or not it is visible.
 TEST(ShapeDrawing, EachObstacleTypeSpoilsTheShapeThroughItsOwnResultVariable) {
     for (const shapes::ObstacleType& obstacle : shapes::kObstacleTypes) {
-        if (obstacle.type == "obj_luno_model" || obstacle.type == "obj_luno_wheel1")
-            continue;                               // the rover test
-        if (obstacle.type == "obj_pin3") continue;  // another family's pin
+        const std::string& type = obstacle.type->name();
+        if (type == "obj_luno_model" || type == "obj_luno_wheel1") continue;  // the rover test
+        if (type == "obj_pin3") continue;                                     // another family's pin
         Scene s("room_space_robot_01");
-        runtime::Entity* e = s.room().create(std::string(obstacle.type), 600, 300);
+        runtime::Entity* e = s.room().create(type, 600, 300);
         e->freeze();
-        ASSERT_NE(e->sprite(), nullptr) << obstacle.type;
+        ASSERT_NE(e->sprite(), nullptr) << type;
         const float middle = e->y - e->sprite()->originY + e->sprite()->height / 2;
         s.run(2);
         clickAt(s, 520, middle);
         clickAt(s, 680, middle);
-        EXPECT_EQ(s.globals().disable_phy_fixture, 1) << obstacle.type;
-        EXPECT_EQ(s.globals().*obstacle.result, e->id()) << obstacle.type;
+        EXPECT_EQ(s.globals().disable_phy_fixture, 1) << type;
+        EXPECT_EQ(s.globals().*obstacle.result, e->id()) << type;
     }
 }
 

@@ -12,6 +12,14 @@ Game& Entity::game() const {
     return room_->game();
 }
 
+bool Entity::isA(const TypeRef& t) const {
+    return type_->isA(game().types().resolve(t));
+}
+
+bool Entity::is(const TypeRef& t) const {
+    return type_ == &game().types().resolve(t);
+}
+
 bool Entity::isA(std::string_view typeName) const {
     const TypeInfo* t = game().types().find(typeName);
     return t != nullptr && type_->isA(*t);

@@ -48,8 +48,11 @@ class Entity {
     EntityId id() const { return id_; }
     const TypeInfo& type() const { return *type_; }
     const std::string& typeName() const { return type_->name; }
+    // Of the type or of one derived from it.
+    bool isA(const TypeRef& t) const;
     bool isA(std::string_view typeName) const;
     bool isA(const TypeInfo& t) const { return type_->isA(t); }
+    bool is(const TypeRef& t) const;  // of exactly that type
     bool alive() const { return alive_; }
     Room& room() const { return *room_; }
     Game& game() const;

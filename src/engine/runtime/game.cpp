@@ -21,7 +21,7 @@ Game::Game(GameOptions options, TypeRegistry types, std::unique_ptr<GameState> s
       effects_(std::make_unique<render::Effects>()),
       random_(options_.seed),
       messages_(options_.interactive) {
-    types_.bind(manifests_, (options_.contentDir / "types.json").string());
+    types_.bind(manifests_, (options_.contentDir / "types").string());
 }
 
 // The room goes first: its entities may still reach services of the game while they go.

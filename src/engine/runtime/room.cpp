@@ -32,6 +32,10 @@ void Room::placeMapEntities() {
     }
 }
 
+Entity* Room::create(const TypeRef& type, float px, float py) {
+    return spawn(resolve(type), px, py, nullptr);
+}
+
 Entity* Room::create(std::string_view typeName, float px, float py) {
     return spawn(game_.types().get(typeName), px, py, nullptr);
 }
@@ -69,25 +73,26 @@ const TypeInfo* Room::typeOrNull(std::string_view type) const {
     return game_.types().find(type);
 }
 
-Entity* Room::first(std::string_view type) const {
-    const TypeInfo* t = typeOrNull(type);
+const TypeInfo& Room::resolve(const TypeRef& type) const {
+    return game_.types().resolve(type);
+}
+
+Entity* Room::firstOf(const TypeInfo* t) const {
     if (t == nullptr) return nullptr;
     for (Entity* e : byType_[t->index])
         if (e->alive_) return e;
     return nullptr;
 }
 
-std::vector<Entity*> Room::every(std::string_view type) const {
+std::vector<Entity*> Room::everyOf(const TypeInfo* t) const {
     std::vector<Entity*> out;
-    const TypeInfo* t = typeOrNull(type);
     if (t == nullptr) return out;
     for (Entity* e : byType_[t->index])
         if (e->alive_) out.push_back(e);
     return out;
 }
 
-int Room::count(std::string_view type) const {
-    const TypeInfo* t = typeOrNull(type);
+int Room::countOf(const TypeInfo* t) const {
     if (t == nullptr) return 0;
     return static_cast<int>(std::count_if(byType_[t->index].begin(), byType_[t->index].end(),
                                           [](Entity* e) { return e->alive_; }));
@@ -107,8 +112,7 @@ physics::MaskPlacement placementOf(const Entity& e) {
 }
 }  // namespace
 
-Entity* Room::lineTest(std::string_view type, physics::Vec2 a, physics::Vec2 b) const {
-    const TypeInfo* t = typeOrNull(type);
+Entity* Room::lineTestOf(const TypeInfo* t, physics::Vec2 a, physics::Vec2 b) const {
     if (t == nullptr) return nullptr;
     for (Entity* e : byType_[t->index])
         if (e->alive_ && e->sprite() != nullptr && physics::segmentHitsMask(a, b, placementOf(*e))) return e;

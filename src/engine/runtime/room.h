@@ -35,37 +35,49 @@ class Room {
     fluid::ParticleSystem& particles() { return *particles_; }
     const fluid::ParticleSystem& particles() const { return *particles_; }
 
-    // Creates an entity, runs its create handler and returns it (never null; throws ContentError
-    // for an unknown type). Entities live until destroyed or until the room ends; keep an
-    // entity's id, not its pointer, across frames, and look it up with find().
+    // Types are named by a TypeRef, resolved when the game started, or by a plain name. Game code
+    // uses TypeRefs; a plain name that no type has finds nothing (create throws ContentError).
+
+    // Creates an entity, runs its create handler and returns it (never null). Entities live until
+    // destroyed or until the room ends; keep an entity's id, not its pointer, across frames, and
+    // look it up with find().
+    Entity* create(const TypeRef& type, float x, float y);
     Entity* create(std::string_view type, float x, float y);
-    template <class T>
-    T* create(std::string_view type, float x, float y) {
+    template <class T, class Type>
+    T* create(const Type& type, float x, float y) {
         return dynamic_cast<T*>(create(type, x, y));
     }
 
     // The oldest live entity of the type (derived types included), or null.
-    Entity* first(std::string_view type) const;
-    template <class T>
-    T* first(std::string_view type) const {
+    Entity* first(const TypeRef& type) const { return firstOf(&resolve(type)); }
+    Entity* first(std::string_view type) const { return firstOf(typeOrNull(type)); }
+    template <class T, class Type>
+    T* first(const Type& type) const {
         return dynamic_cast<T*>(first(type));
     }
     // Every live entity of the type in creation order; a copy, safe to use while entities come
     // and go.
-    std::vector<Entity*> every(std::string_view type) const;
-    template <class T>
-    std::vector<T*> every(std::string_view type) const {
+    std::vector<Entity*> every(const TypeRef& type) const { return everyOf(&resolve(type)); }
+    std::vector<Entity*> every(std::string_view type) const { return everyOf(typeOrNull(type)); }
+    template <class T, class Type>
+    std::vector<T*> every(const Type& type) const {
         std::vector<T*> out;
         for (Entity* e : every(type))
             if (auto* t = dynamic_cast<T*>(e)) out.push_back(t);
         return out;
     }
-    int count(std::string_view type) const;
+    int count(const TypeRef& type) const { return countOf(&resolve(type)); }
+    int count(std::string_view type) const { return countOf(typeOrNull(type)); }
     Entity* find(EntityId id) const;                                 // live entity by id, or null
     const std::vector<Entity*>& entities() const { return order_; }  // may hold dead ones until sweep
 
     // The first live entity of `type` whose sprite mask the segment meets, visible or not.
-    Entity* lineTest(std::string_view type, physics::Vec2 a, physics::Vec2 b) const;
+    Entity* lineTest(const TypeRef& type, physics::Vec2 a, physics::Vec2 b) const {
+        return lineTestOf(&resolve(type), a, b);
+    }
+    Entity* lineTest(std::string_view type, physics::Vec2 a, physics::Vec2 b) const {
+        return lineTestOf(typeOrNull(type), a, b);
+    }
     // Entities whose sprite mask covers the point, in creation order.
     std::vector<Entity*> entitiesAt(physics::Vec2 p) const;
 
@@ -78,6 +90,12 @@ class Room {
 
   private:
     const TypeInfo* typeOrNull(std::string_view type) const;
+    const TypeInfo& resolve(const TypeRef& type) const;
+    // Each takes null for a type that does not exist.
+    Entity* firstOf(const TypeInfo* type) const;
+    std::vector<Entity*> everyOf(const TypeInfo* type) const;
+    int countOf(const TypeInfo* type) const;
+    Entity* lineTestOf(const TypeInfo* type, physics::Vec2 a, physics::Vec2 b) const;
     Entity* spawn(const TypeInfo& type, float x, float y, const content::PlacedEntity* placed);
 
     Game& game_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/manifests.h"
+#include "engine/runtime/type_ref.h"
 
 namespace regolith::runtime {
 
@@ -31,16 +32,23 @@ class TypeRegistry {
   public:
     // Game code registers its classes before the manifests are bound.
     void registerClass(const std::string& name, EntityFactory factory);
-    template <class T>
-    void registerClass(const std::string& name) {
-        registerClass(name, [] { return std::make_unique<T>(); });
+    void registerClass(const TypeRef& type, EntityFactory factory) {
+        registerClass(type.name(), std::move(factory));
+    }
+    template <class T, class Name>
+    void registerClass(const Name& type) {
+        registerClass(type, [] { return std::make_unique<T>(); });
     }
 
-    // Builds the type table from the manifest; throws ContentError when a class has no entry.
-    void bind(const content::Manifests& manifests, const std::string& manifestFile);
+    // Builds the type table from the manifests and resolves every TypeRef; throws ContentError
+    // naming `manifestFolder` and the type when a class or a reference names a type that no
+    // manifest defines.
+    void bind(const content::Manifests& manifests, const std::string& manifestFolder);
 
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo& get(std::string_view name) const;  // throws ContentError naming the type
+    // The type a reference resolved to when the manifests were bound.
+    const TypeInfo& resolve(const TypeRef& type) const;
     std::size_t size() const { return types_.size(); }
     const TypeInfo& at(std::size_t index) const { return *types_[index]; }
 
@@ -48,6 +56,7 @@ class TypeRegistry {
     std::map<std::string, EntityFactory, std::less<>> classes_;
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::map<std::string, TypeInfo*, std::less<>> byName_;
+    std::vector<const TypeInfo*> byRef_;  // by TypeRef slot
 };
 
 }  // namespace regolith::runtime

@@ -112,9 +112,9 @@ void WaterRenderer::composite() {
     }
 }
 
-std::unique_ptr<WaterRenderer> makeWaterRenderer(runtime::Entity& controller) {
+std::unique_ptr<WaterRenderer> makeWaterRenderer(runtime::Entity& controller, const WaterScene& scene) {
     runtime::Assets& assets = controller.game().assets();
-    return std::make_unique<WaterRenderer>(controller.game().canvas(), waterScene(controller.typeName()),
+    return std::make_unique<WaterRenderer>(controller.game().canvas(), scene,
                                            *assets.sprite("spr_gradient").sprite,
                                            *assets.sprite("spr_particle_splat").sprite);
 }

@@ -71,7 +71,7 @@ class WaterRenderer {
     std::vector<render::TargetId> highlights_;
 };
 
-// The renderer of the controller's own scene row, with the game's splat sprites.
-std::unique_ptr<WaterRenderer> makeWaterRenderer(runtime::Entity& controller);
+// The renderer of a controller's scene row, with the game's splat sprites.
+std::unique_ptr<WaterRenderer> makeWaterRenderer(runtime::Entity& controller, const WaterScene& scene);
 
 }  // namespace regolith::liquids

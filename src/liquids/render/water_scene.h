@@ -1,8 +1,8 @@
 #pragma once
 // What each liquid scene asks of the water renderer: where its splats come from, how many layers it
 // has, how hard the summed coverage is sharpened, which highlight it gets and how each layer is
-// tinted onto the screen. Every scene that draws particle water has one row here, under its
-// controller's type name, so that a controller names its row and nothing else.
+// tinted onto the screen. Every scene that draws particle water has one named row here, and its
+// controller hands that row to the renderer.
 #include <array>
 #include <span>
 #include <string_view>
@@ -53,7 +53,6 @@ struct WaterLayer {
 inline constexpr int kMaxWaterLayers = 3;
 
 struct WaterScene {
-    std::string_view controller;  // the entity type that runs the scene
     SplatSource splats = SplatSource::Tracked;
     int layerCount = 1;
     std::array<WaterLayer, kMaxWaterLayers> layers{};
@@ -65,8 +64,27 @@ struct WaterScene {
     int highlightCount() const { return highlightPerLayer ? layerCount : 1; }
 };
 
-// The row of a controller type; throws std::out_of_range naming the type when it has none.
-const WaterScene& waterScene(std::string_view controllerType);
-std::span<const WaterScene> waterScenes();
+// The rows, each named for the scene whose controller draws with it.
+extern const WaterScene kArchimedesWater;     // obj_water_cntrl_surface
+extern const WaterScene kVesselsWater;        // obj_connect_vesles_cntrl
+extern const WaterScene kTankWater;           // obj_water_tank_cntrl
+extern const WaterScene kLiftWater;           // obj_aqua_cntrl
+extern const WaterScene kLiquidLabWater;      // obj_liquid_lab_cntrl
+extern const WaterScene kTwoLayerWater;       // obj_water_cntrl_my_surface
+extern const WaterScene kCaveDropWater;       // obj_cave_drop_cntrl
+extern const WaterScene kCaveWellWater;       // obj_cave_well_cntrl
+extern const WaterScene kSoftLava;            // obj_lava1_cntrl
+extern const WaterScene kLava;                // obj_lava_cntrl
+extern const WaterScene kCaveLotWater;        // obj_lot_water_cntrl
+extern const WaterScene kWaterWarWater;       // obj_water_war_cntrl1
+extern const WaterScene kSurfaceX2Water;      // obj_water_cntrl_surface_x2
+extern const WaterScene kSurfaceMaxWater;     // obj_water_cntrl_surf_max
+extern const WaterScene kSurfaceX2PoolWater;  // obj_water_cntrl_surface_x2_pool
+extern const WaterScene kFixtureWater;        // obj_fixture_cntrl
+extern const WaterScene kOil;                 // obj_oil_cntrl
+extern const WaterScene kThreeGroupLiquids;   // obj_group_cntrl
+
+// Every row above.
+std::span<const WaterScene* const> waterScenes();
 
 }  // namespace regolith::liquids
