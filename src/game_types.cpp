@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "gases/gas_types.h"
+#include "level/level_rooms.h"
 #include "level/level_types.h"
 #include "liquids/liquid_types.h"
 #include "mechanisms/mechanism_types.h"
@@ -21,6 +22,13 @@ app::GameHooks gameHooks() {
         gases::registerTypes(types);
     };
     hooks.makeState = [] { return std::make_unique<core::Globals>(); };
+    hooks.checkRoom = [](const runtime::Game& game, const content::RoomMap& map, int index) {
+        const core::RoomCheck room{map, level::isLevelRoom(map, index), game.paths()};
+        level::checkRoom(room);
+        rover::checkRoom(room);
+        shapes::checkRoom(room);
+        liquids::checkRoom(room);
+    };
     return hooks;
 }
 

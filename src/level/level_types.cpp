@@ -4,6 +4,7 @@
 #include "level/level_texts.h"
 #include "level/lunar_ground.h"
 #include "level/replay.h"
+#include "level/rover_start.h"
 #include "level/title.h"
 
 namespace regolith::level {
@@ -18,6 +19,12 @@ void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass<ArrowPrevRoom>(kArrowPrevRoomType);
     types.registerClass<LunarGround>(kLunarGroundType);
     types.registerClass<LunarGround>(kBenchFloorType);
+}
+
+void checkRoom(const core::RoomCheck& room) {
+    if (!room.levelRoom) return;
+    roverStart(room.map, EntrySide::Left);
+    roverStart(room.map, EntrySide::Right);
 }
 
 }  // namespace regolith::level

@@ -24,7 +24,7 @@ void Replay::onTimer(int timer) {
     // Ice walls bar the way back only to a rover coming from the left.
     if (side == EntrySide::Right)
         for (runtime::Entity* wall : room().every(mechanisms::kIceWallType)) wall->destroy();
-    const physics::Vec2 start = roverStart(room().name(), side);
+    const physics::Vec2 start = roverStart(room().map(), side);
     i1 = room().create(rover::kRoverType, start.x, start.y)->id();
 }
 

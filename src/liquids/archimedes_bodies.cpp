@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/room_properties.h"
 #include "engine/runtime/room.h"
 #include "liquids/water_surface_controller.h"
 
@@ -11,11 +12,16 @@ namespace regolith::liquids {
 namespace {
 
 constexpr physics::Vec2 kDropPoint{512.0f, 500.0f};
-// The plain ball serves other rooms as a ball that drops when pressed; only this room measures it.
-constexpr std::string_view kBallCountRoom = "room_Archimed_on_count";
-constexpr std::string_view kJarGasRoom = "room_gas_pressure_temperature";
 
 }  // namespace
+
+bool ballIsMeasured(const content::RoomMap& map) {
+    return core::RoomProperties(map).flag("ball_is_measured", false);
+}
+
+bool jarStartsFree(const content::RoomMap& map) {
+    return core::RoomProperties(map).flag("jar_starts_free", false);
+}
 
 std::optional<std::size_t> bodyFlagIndex(const runtime::Entity& body) {
     for (std::size_t flag = 0; flag < kArchimedesBodies.size(); ++flag)
@@ -24,7 +30,7 @@ std::optional<std::size_t> bodyFlagIndex(const runtime::Entity& body) {
 }
 
 bool ArchimedesBody::takesPartInChoice() const {
-    return !is(kBallType) || room().name() == kBallCountRoom;
+    return !is(kBallType) || ballIsMeasured(room().map());
 }
 
 void ArchimedesBody::onPress() {
@@ -47,7 +53,7 @@ void ArchimedesBody::choose(std::size_t flag) {
 }
 
 void Jar::onCreate() {
-    if (room().name() != kJarGasRoom) freeze();
+    if (!jarStartsFree(room().map())) freeze();
 }
 
 }  // namespace regolith::liquids

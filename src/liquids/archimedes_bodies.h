@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/content/room_map.h"
 #include "engine/runtime/entity.h"
 
 namespace regolith::liquids {
@@ -21,6 +22,12 @@ inline const std::array<const runtime::TypeRef*, 6> kArchimedesBodies{
     &kMetalBoxType, &kHalfMetalBoxType, &kBallType, &kBallHalfType, &kBallHalf1Type, &kHalfMetalBox1Type,
 };
 
+// The plain ball serves most rooms as a ball that drops when pressed; in a room whose map property
+// ball_is_measured is true it is one of the six bodies to choose from.
+bool ballIsMeasured(const content::RoomMap& map);
+// The jar hangs frozen until pressed, except in a room whose map property jar_starts_free is true.
+bool jarStartsFree(const content::RoomMap& map);
+
 // The entity's choice flag, or none for an entity that is not one of the six bodies.
 std::optional<std::size_t> bodyFlagIndex(const runtime::Entity& body);
 
@@ -35,7 +42,7 @@ class ArchimedesBody : public runtime::Entity {
     void choose(std::size_t flag);
 };
 
-// obj_Jar: hangs frozen until pressed, except in the gas room, where it is simulated from the start.
+// obj_Jar: hangs frozen until pressed, or is simulated from the start where the room says so.
 class Jar : public runtime::Entity {
   public:
     void onCreate() override;

@@ -26,4 +26,9 @@ void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass<ConnectVesselsController>(kConnectVesselsType);
 }
 
+void checkRoom(const core::RoomCheck& room) {
+    ballIsMeasured(room.map);
+    jarStartsFree(room.map);
+}
+
 }  // namespace regolith::liquids

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/room_properties.h"
 #include "engine/runtime/type_registry.h"
 
 namespace regolith::liquids {
@@ -11,5 +12,8 @@ inline const runtime::TypeRef kVesselsHolderType{"obj_vessels_holder"};
 
 // Registers every entity class of this family under the name that rooms use.
 void registerTypes(runtime::TypeRegistry& types);
+
+// Checks this family's facts of a room of the order when the game starts.
+void checkRoom(const core::RoomCheck& room);
 
 }  // namespace regolith::liquids

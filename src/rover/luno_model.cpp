@@ -1,5 +1,6 @@
 #include "rover/luno_model.h"
 
+#include "core/room_properties.h"
 #include "engine/runtime/game.h"
 #include "rover/rover_types.h"
 
@@ -24,6 +25,10 @@ physics::RevoluteSpec coverPivot(physics::Vec2 at) {
 
 bool wheelBreaks(double reactionForceY) {
     return reactionForceY > kWheelBreakForce;
+}
+
+bool wheelsBreakIn(const content::RoomMap& map) {
+    return core::RoomProperties(map).flag(kWheelsBreakProperty, false);
 }
 
 void LunoModel::buildCover() {
@@ -86,10 +91,11 @@ void LunoModel::onCreate() {
     wheel_speed = 0;
     buildWheels();
     buildPanel();
+    wheelsBreak_ = wheelsBreakIn(room().map());
 }
 
 void LunoModel::onStep() {
-    if (room().name() != kWheelBreakRoom) return;
+    if (!wheelsBreak_) return;
     const std::array<std::optional<double>*, 4> readings{&reactionForceY1, &reactionForceY2, &reactionForceY3,
                                                          &reactionForceY4};
     const std::array<core::JointVar*, 4> joints = wheelJoints();

@@ -12,12 +12,15 @@
 namespace regolith::rover {
 
 inline const runtime::TypeRef kRoverType{"obj_luno_model"};
-inline constexpr const char* kWheelBreakRoom = "room_space_robot_05";
 
 // A wheel comes off only when its joint pulls the hull down harder than this: the wheel hangs
 // from the hull, or something tears it away.
 inline constexpr double kWheelBreakForce = 10.0;
 bool wheelBreaks(double reactionForceY);
+// Whether the room's rovers lose wheels that way: its map property wheels_break, which every level
+// room holds; elsewhere wheels hold.
+inline constexpr std::string_view kWheelsBreakProperty = "wheels_break";
+bool wheelsBreakIn(const content::RoomMap& map);
 
 class LunoModel : public runtime::Entity {
   public:
@@ -43,6 +46,8 @@ class LunoModel : public runtime::Entity {
     void buildCover();
     void buildWheels();
     void buildPanel();
+
+    bool wheelsBreak_ = false;
 };
 
 // Gives every existing wheel joint of every rover in the room this motor speed.

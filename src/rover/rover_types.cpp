@@ -15,4 +15,8 @@ void registerTypes(runtime::TypeRegistry& types) {
     });
 }
 
+void checkRoom(const core::RoomCheck& room) {
+    if (room.levelRoom) core::RoomProperties(room.map).flag(kWheelsBreakProperty);
+}
+
 }  // namespace regolith::rover

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/room_properties.h"
 #include "engine/runtime/type_registry.h"
 
 namespace regolith::rover {
@@ -10,5 +11,8 @@ inline const runtime::TypeRef kSolarPanelType{"obj_sun_battery"};
 
 // Registers every entity class of this family under the name that rooms use.
 void registerTypes(runtime::TypeRegistry& types);
+
+// Checks this family's facts of a room of the order when the game starts.
+void checkRoom(const core::RoomCheck& room);
 
 }  // namespace regolith::rover

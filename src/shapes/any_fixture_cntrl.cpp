@@ -26,7 +26,7 @@ void AnyFixtureCntrl::onCreate() {
     g.disable_phy_fixture = 0;
     // The first nine results start out empty; the test itself gives the others their first value.
     for (std::size_t i = 0; i < kFirstClearedResults; ++i) g.*kObstacleTypes[i].result = core::kNoEntity;
-    roomBands_ = bandsForRoom(room().name());
+    roomBands_ = bandsForRoom(room().map(), game().paths());
     setBands(roomBands_.band1, roomBands_.band2);
 }
 

@@ -1,15 +1,13 @@
 #include "shapes/drawing_bands.h"
 
-#include <algorithm>
+#include <charconv>
 #include <string>
+
+#include "core/room_properties.h"
 
 namespace regolith::shapes {
 
 namespace {
-
-bool oneOf(std::string_view name, std::initializer_list<std::string_view> rooms) {
-    return std::find(rooms.begin(), rooms.end(), name) != rooms.end();
-}
 
 PathPoint firstPointRightOf(const content::PathAssets& paths, int path, double px) {
     auto it = paths.find(path);
@@ -19,23 +17,44 @@ PathPoint firstPointRightOf(const content::PathAssets& paths, int path, double p
     return {};
 }
 
+Band bandOf(const core::RoomProperties& facts, const content::RoomMap& map, const char* lower,
+            const char* upper) {
+    const double height = map.height;
+    const Band band{facts.number(lower, 0.0, height), facts.number(upper, 0.0, height)};
+    if (band.lower >= band.upper) facts.fail(lower, "must lie above " + std::string(upper));
+    return band;
+}
+
+// "" or four path asset numbers, each one the room's paths hold.
+std::optional<PathRoles> pathRolesOf(const core::RoomProperties& facts, const content::PathAssets& paths) {
+    constexpr const char* kName = "band_paths";
+    const std::string text = facts.text(kName);
+    if (text.empty()) return std::nullopt;
+    std::array<int, 4> numbers{};
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto [next, error] = std::from_chars(at, end, numbers[i]);
+        const bool last = i + 1 == numbers.size();
+        if (error != std::errc() || (last ? next != end : next == end || *next != ','))
+            facts.fail(kName,
+                       "must be empty or four path numbers \"ceiling,floor,island top,island bottom\"");
+        if (!paths.count(numbers[i]))
+            facts.fail(kName, "names path " + std::to_string(numbers[i]) + ", which does not exist");
+        at = last ? next : next + 1;
+    }
+    return PathRoles{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
 }  // namespace
 
-RoomBands bandsForRoom(std::string_view roomName) {
-    auto fixed = [](double lower, double upper) {
-        RoomBands bands;
-        bands.band1 = bands.band2 = {lower, upper};
-        return bands;
-    };
-    if (oneOf(roomName, {"room_space_robot_09", "room_space_robot_10", "room_space_robot_18"}))
-        return fixed(0, 400);
-    if (oneOf(roomName, {"room_space_robot_12", "room_space_robot_13", "room_space_robot_14",
-                         "room_space_robot_15", "room_space_robot_16"}))
-        return fixed(90, 640);
-    RoomBands bands = fixed(0, 600);
-    if (roomName == "room_space_robot_20") bands.paths = PathRoles{6, 12, 13, 14};
-    if (roomName == "room_space_robot_21") bands.paths = PathRoles{8, 9, 10, 11};
-    if (bands.paths) bands.bordersDrawn = false;
+RoomBands bandsForRoom(const content::RoomMap& map, const content::PathAssets& paths) {
+    const core::RoomProperties facts(map);
+    RoomBands bands;
+    bands.band1 = bandOf(facts, map, "band_y_min", "band_y_max");
+    bands.band2 = bandOf(facts, map, "band_y_min1", "band_y_max1");
+    bands.paths = pathRolesOf(facts, paths);
+    bands.bordersDrawn = !bands.paths;
     return bands;
 }
 

@@ -3,7 +3,6 @@
 // cave rooms follow their terrain paths, so the bands are worked out afresh at each press.
 #include <array>
 #include <optional>
-#include <string_view>
 
 #include "engine/content/room_map.h"
 
@@ -27,7 +26,11 @@ struct RoomBands {
     std::optional<PathRoles> paths;  // bands follow these paths at each press
 };
 
-RoomBands bandsForRoom(std::string_view roomName);
+// The room's bands from its map properties band_y_min, band_y_max (band 1), band_y_min1,
+// band_y_max1 (band 2) and band_paths: empty for fixed bands, or the four path assets
+// "ceiling,floor,island top,island bottom" that the bands follow from the first press on. Borders
+// are drawn only for fixed bands. Throws ContentError naming the room's file for a fault.
+RoomBands bandsForRoom(const content::RoomMap& map, const content::PathAssets& paths);
 
 struct PathPoint {
     double x = 0.0, y = 0.0;

@@ -1,5 +1,6 @@
 #include "shapes/rope.h"
 
+#include "core/room_properties.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
@@ -22,8 +23,12 @@ physics::JointId joinLinks(runtime::Entity& upper, runtime::Entity& lower, float
 
 }  // namespace
 
+bool pinsHangRopes(const content::RoomMap& map) {
+    return core::RoomProperties(map).flag("pins_hang_ropes", false);
+}
+
 void Pin1::onCreate() {
-    if (room().name() != kRopeRoom) return;
+    if (!pinsHangRopes(room().map())) return;
     offset_y = 0.0f;
     host = id();
     auto* first = room().create<RopeLink>(kRopeLinkType, x, y);

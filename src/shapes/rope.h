@@ -2,16 +2,19 @@
 // Ropes of the rope room: every obj_pin1 there hangs 31 links, one pixel apart, each joined to
 // the one above by a stiff, fully damped spring.
 #include "core/handle_vars.h"
+#include "engine/content/room_map.h"
 #include "engine/physics/world.h"
 #include "engine/runtime/entity.h"
 
 namespace regolith::shapes {
 
-inline constexpr const char* kRopeRoom = "room_roap_first";
 inline constexpr int kRopeLinks = 31;
 
 inline const runtime::TypeRef kPin1Type{"obj_pin1"};
 inline const runtime::TypeRef kRopeLinkType{"obj_rope"};
+
+// Whether the room's obj_pin1 pins hang ropes: its map property pins_hang_ropes, false when absent.
+bool pinsHangRopes(const content::RoomMap& map);
 
 // obj_pin1: a small static pin. Other rooms make hidden ones as fixed ends of their joints; only
 // in the rope room does it hang a rope.

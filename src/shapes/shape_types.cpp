@@ -1,6 +1,7 @@
 #include "shapes/shape_types.h"
 
 #include "shapes/any_fixture_cntrl.h"
+#include "shapes/drawing_bands.h"
 #include "shapes/roap_cntrl.h"
 #include "shapes/rope.h"
 #include "shapes/shape_pins.h"
@@ -19,6 +20,12 @@ void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass<CreateRoap>(kCreateRoapType);
     types.registerClass<Pin1>(kPin1Type);
     types.registerClass<RopeLink>(kRopeLinkType);
+}
+
+// Any room where the player draws needs its bands, a level room or not.
+void checkRoom(const core::RoomCheck& room) {
+    if (room.levelRoom || core::places(room.map, kFixtureFromMouseType)) bandsForRoom(room.map, room.paths);
+    pinsHangRopes(room.map);
 }
 
 }  // namespace regolith::shapes

@@ -1,9 +1,13 @@
 #pragma once
+#include "core/room_properties.h"
 #include "engine/runtime/type_registry.h"
 
 namespace regolith::shapes {
 
 // Registers every entity class of this family under the name that rooms use.
 void registerTypes(runtime::TypeRegistry& types);
+
+// Checks this family's facts of a room of the order when the game starts.
+void checkRoom(const core::RoomCheck& room);
 
 }  // namespace regolith::shapes

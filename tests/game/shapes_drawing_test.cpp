@@ -180,17 +180,21 @@ TEST(ShapeDrawing, DrawsYellowPointsSegmentsAndDashedBandBorders) {
 }
 
 TEST(DrawingBands, TableByRoom) {
-    const shapes::RoomBands cave = shapes::bandsForRoom("room_space_robot_21");
+    Scene s("room_title");
+    const auto bandsForRoom = [&](const std::string& room) {
+        return shapes::bandsForRoom(s.game().roomMap(s.game().roomIndex(room)), s.game().paths());
+    };
+    const shapes::RoomBands cave = bandsForRoom("room_space_robot_21");
     EXPECT_FALSE(cave.bordersDrawn);
     ASSERT_TRUE(cave.paths.has_value());
     EXPECT_EQ(cave.paths->ceiling, 8);
     EXPECT_EQ(cave.paths->islandBottom, 11);
     EXPECT_EQ(cave.band1.upper, 600) << "until the first press";
-    EXPECT_EQ(shapes::bandsForRoom("room_space_robot_20").paths->floor, 12);
-    EXPECT_EQ(shapes::bandsForRoom("room_space_robot_10").band1.upper, 400);
-    EXPECT_EQ(shapes::bandsForRoom("room_space_robot_13").band2.lower, 90);
-    EXPECT_TRUE(shapes::bandsForRoom("room_space_robot_13").bordersDrawn);
-    EXPECT_EQ(shapes::bandsForRoom("room_space_robot_17").band1.upper, 600);
+    EXPECT_EQ(bandsForRoom("room_space_robot_20").paths->floor, 12);
+    EXPECT_EQ(bandsForRoom("room_space_robot_10").band1.upper, 400);
+    EXPECT_EQ(bandsForRoom("room_space_robot_13").band2.lower, 90);
+    EXPECT_TRUE(bandsForRoom("room_space_robot_13").bordersDrawn);
+    EXPECT_EQ(bandsForRoom("room_space_robot_17").band1.upper, 600);
 }
 
 TEST(DrawingBands, PathBandsTakeTheFirstPointRightOfThePointer) {

@@ -105,6 +105,7 @@ int runGame(const Options& o, const GameHooks& hooks, platform::InputScript scri
     gameOptions.settingsDir = o.settingsDir ? std::filesystem::path(*o.settingsDir) : defaultSettingsDir();
     gameOptions.seed = o.seed;
     gameOptions.interactive = !o.headless;
+    gameOptions.checkRoom = hooks.checkRoom;
     runtime::TypeRegistry types;
     hooks.registerTypes(types);
     runtime::Game game(gameOptions, std::move(types), hooks.makeState(), display.canvas());

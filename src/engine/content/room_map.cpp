@@ -61,6 +61,7 @@ RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name) 
     JsonReader root(json, file.string());
     RoomMap room;
     room.name = name;
+    room.file = file;
     const int tileW = root.integer("tilewidth", 1), tileH = root.integer("tileheight", 1);
     room.width = root.at("width").integer() * tileW;
     room.height = root.at("height").integer() * tileH;
@@ -74,6 +75,7 @@ RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name) 
     room.view.width = static_cast<float>(propertyNumber(props, "view_width", 1024, root));
     room.view.height = static_cast<float>(propertyNumber(props, "view_height", 768, root));
     readBackground(props, room, root);
+    room.properties = props;
 
     forEachObject(root, [&](const JsonReader& o) {
         PlacedEntity e;

@@ -1,7 +1,8 @@
 #pragma once
 // Rooms are Tiled-compatible JSON maps (.tmj). Each object of an object layer places one entity:
 // its "type" (or Tiled 1.9's "class") names the entity type, x and y are the entity's origin, and
-// "rotation" is degrees clockwise. Map properties hold speed, gravity, view and background.
+// "rotation" is degrees clockwise. Map properties hold speed, gravity, view and background, and
+// whatever facts the game keeps about its rooms: the engine keeps them all, unread, in `properties`.
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -26,13 +27,15 @@ struct View {
 
 struct RoomMap {
     std::string name;
+    std::filesystem::path file;
     int width = 1024;
     int height = 768;
     int speed = 60;                      // frames per second
     physics::Vec2 gravity{0.0f, 10.0f};  // m/s²
     View view;
     std::uint8_t background[3] = {0, 0, 0};
-    std::vector<PlacedEntity> entities;  // map order: layers in order, objects in order
+    std::vector<PlacedEntity> entities;                    // map order: layers in order, objects in order
+    nlohmann::json properties = nlohmann::json::object();  // every map property, name -> value
 };
 
 RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name);

@@ -22,6 +22,13 @@ Game::Game(GameOptions options, TypeRegistry types, std::unique_ptr<GameState> s
       random_(options_.seed),
       messages_(options_.interactive) {
     types_.bind(manifests_, (options_.contentDir / "types").string());
+    // Every room is read and checked now, so that a fault in any of them stops the game at start
+    // rather than when the player first walks in.
+    for (const std::string& name : manifests_.roomOrder)
+        roomMaps_.push_back(content::loadRoomMap(options_.contentDir / "rooms" / (name + ".tmj"), name));
+    if (options_.checkRoom)
+        for (int i = 0; i < roomCount(); ++i)
+            options_.checkRoom(*this, roomMaps_[static_cast<std::size_t>(i)], i);
 }
 
 // The room goes first: its entities may still reach services of the game while they go.
@@ -52,15 +59,9 @@ void Game::restartRoom() {
 }
 
 void Game::buildRoom(int index) {
-    const std::string& name = roomName(index);
-    auto it = roomMaps_.find(name);
-    if (it == roomMaps_.end())
-        it = roomMaps_
-                 .emplace(name, content::loadRoomMap(options_.contentDir / "rooms" / (name + ".tmj"), name))
-                 .first;
     room_.reset();
     effects_->clear();
-    room_ = std::make_unique<Room>(*this, it->second, index);
+    room_ = std::make_unique<Room>(*this, roomMap(index), index);
     room_->placeMapEntities();
     room_->sweep();
 }

@@ -8,6 +8,7 @@
 //   5. a room change asked for during the frame takes effect.
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,11 +32,17 @@ class Effects;
 
 namespace regolith::runtime {
 
+// The game's own check of a room's map, run for every room of the order when the game starts;
+// it throws ContentError naming the room's file for a fault.
+class Game;
+using RoomCheck = std::function<void(const Game& game, const content::RoomMap& map, int index)>;
+
 struct GameOptions {
     std::filesystem::path contentDir;
     std::filesystem::path settingsDir;
     std::uint64_t seed = 1;
     bool interactive = false;  // a window and a person: message boxes wait
+    RoomCheck checkRoom;       // may be empty
 };
 
 // Per-phase times of the frames run so far, for --profile.
@@ -57,6 +64,9 @@ class Game {
     const std::string& roomName(int index) const { return manifests_.roomOrder.at(index); }
     bool isFirstRoom() const { return room_ && room_->index() == 0; }
     bool isLastRoom() const { return room_ && room_->index() == roomCount() - 1; }
+
+    // The map of a room of the order; every one was loaded and checked when the game started.
+    const content::RoomMap& roomMap(int index) const { return roomMaps_.at(static_cast<std::size_t>(index)); }
 
     // Builds the room at once (before the first frame); throws ContentError for bad content.
     void start(int roomIndex);
@@ -105,7 +115,7 @@ class Game {
     TypeRegistry types_;
     content::Manifests manifests_;
     content::PathAssets paths_;
-    std::map<std::string, content::RoomMap> roomMaps_;
+    std::vector<content::RoomMap> roomMaps_;  // by position in the order
     std::unique_ptr<GameState> state_;
     render::Canvas& canvas_;
     std::unique_ptr<Assets> assets_;

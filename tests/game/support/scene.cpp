@@ -33,6 +33,7 @@ Scene::Scene(const std::string& room, SceneOptions options) {
     gameOptions.contentDir = std::filesystem::path(REGOLITH_SOURCE_DIR) / "content";
     gameOptions.settingsDir = settingsDir_;
     gameOptions.seed = options.seed;
+    gameOptions.checkRoom = hooks.checkRoom;
     game_ =
         std::make_unique<runtime::Game>(gameOptions, std::move(types), hooks.makeState(), display_->canvas());
     const int index = game_->roomIndex(room);
