@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "gases/gas_types.h"
-#include "level/level_rooms.h"
+#include "level/flow/level_rooms.h"
 #include "level/level_types.h"
 #include "liquids/liquid_types.h"
 #include "mechanisms/mechanism_types.h"

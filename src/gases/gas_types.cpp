@@ -1,13 +1,13 @@
 #include "gases/gas_types.h"
 
-#include "gases/gas_press_temperature.h"
-#include "gases/gas_wall.h"
-#include "gases/gauged_gas.h"
-#include "gases/hanging_body.h"
-#include "gases/hot_floor.h"
-#include "gases/molecule.h"
-#include "gases/molecule_speed_scene.h"
-#include "gases/particle_speed_scene.h"
+#include "gases/gauge/gauged_gas.h"
+#include "gases/gauge/hanging_body.h"
+#include "gases/heat/hot_floor.h"
+#include "gases/molecules/gas_wall.h"
+#include "gases/molecules/molecule.h"
+#include "gases/piston/gas_press_temperature.h"
+#include "gases/speed/molecule_speed_scene.h"
+#include "gases/speed/particle_speed_scene.h"
 
 namespace regolith::gases {
 

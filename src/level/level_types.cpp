@@ -1,11 +1,11 @@
 #include "level/level_types.h"
 
-#include "level/arrows.h"
-#include "level/level_texts.h"
+#include "level/flow/arrows.h"
+#include "level/flow/level_texts.h"
+#include "level/flow/replay.h"
+#include "level/flow/rover_start.h"
 #include "level/lunar_ground.h"
-#include "level/replay.h"
-#include "level/rover_start.h"
-#include "level/title.h"
+#include "level/title/title.h"
 
 namespace regolith::level {
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "liquids/archimedes_bodies.h"
-#include "liquids/connect_vessels_controller.h"
-#include "liquids/liquid_box.h"
-#include "liquids/measuring_aids.h"
-#include "liquids/water_surface_controller.h"
+#include "liquids/archimedes/archimedes_bodies.h"
+#include "liquids/archimedes/liquid_box.h"
+#include "liquids/archimedes/measuring_aids.h"
+#include "liquids/archimedes/water_surface_controller.h"
+#include "liquids/vessels/connect_vessels_controller.h"
 
 namespace regolith::liquids {
 

@@ -1,11 +1,11 @@
 #include "shapes/shape_types.h"
 
-#include "shapes/any_fixture_cntrl.h"
-#include "shapes/drawing_bands.h"
-#include "shapes/roap_cntrl.h"
-#include "shapes/rope.h"
-#include "shapes/shape_pins.h"
-#include "shapes/start_controls.h"
+#include "shapes/drawing/any_fixture_cntrl.h"
+#include "shapes/drawing/drawing_bands.h"
+#include "shapes/rope/roap_cntrl.h"
+#include "shapes/rope/rope.h"
+#include "shapes/start/shape_pins.h"
+#include "shapes/start/start_controls.h"
 
 namespace regolith::shapes {
 

@@ -6,7 +6,7 @@
 
 #include "engine/render/canvas.h"
 #include "game/support/scene.h"
-#include "gases/molecule_speed_scene.h"
+#include "gases/speed/molecule_speed_scene.h"
 
 namespace regolith::gases {
 namespace {

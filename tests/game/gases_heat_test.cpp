@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/support/scene.h"
-#include "gases/gauged_gas.h"
+#include "gases/gauge/gauged_gas.h"
 
 namespace regolith::gases {
 namespace {

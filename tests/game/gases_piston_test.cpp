@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/support/scene.h"
-#include "gases/gas_press_temperature.h"
+#include "gases/piston/gas_press_temperature.h"
 
 namespace regolith::gases {
 namespace {

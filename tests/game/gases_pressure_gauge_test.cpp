@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/support/scene.h"
-#include "gases/gauged_gas.h"
-#include "gases/molecular_gas.h"
+#include "gases/gauge/gauged_gas.h"
+#include "gases/molecules/molecular_gas.h"
 
 namespace regolith::gases {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "gases/gas_press_temperature.h"
-#include "gases/gauge_rule.h"
-#include "gases/speed_distribution.h"
+#include "gases/gauge/gauge_rule.h"
+#include "gases/piston/gas_press_temperature.h"
+#include "gases/speed/speed_distribution.h"
 
 namespace regolith::gases {
 namespace {

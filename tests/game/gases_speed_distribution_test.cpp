@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/support/scene.h"
-#include "gases/molecule_speed_scene.h"
-#include "gases/particle_speed_scene.h"
+#include "gases/speed/molecule_speed_scene.h"
+#include "gases/speed/particle_speed_scene.h"
 
 namespace regolith::gases {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/content/content_error.h"
 #include "game/support/scene.h"
 #include "game_types.h"
-#include "level/rover_start.h"
+#include "level/flow/rover_start.h"
 #include "rover/luno_model.h"
-#include "shapes/drawing_bands.h"
+#include "shapes/drawing/drawing_bands.h"
 
 namespace regolith::testing {
 namespace {

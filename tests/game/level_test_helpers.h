@@ -10,7 +10,7 @@
 
 #include "engine/runtime/room.h"
 #include "game/support/scene.h"
-#include "level/progress.h"
+#include "level/title/progress.h"
 #include "rover/luno_model.h"
 
 namespace regolith::testing {

@@ -8,7 +8,7 @@
 #include "engine/runtime/room.h"
 #include "game/liquids_clicks.h"
 #include "game/support/scene.h"
-#include "liquids/water_surface_controller.h"
+#include "liquids/archimedes/water_surface_controller.h"
 
 namespace regolith::testing {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/runtime/room.h"
 #include "game/liquids_clicks.h"
 #include "game/support/scene.h"
-#include "liquids/archimedes_bodies.h"
+#include "liquids/archimedes/archimedes_bodies.h"
+#include "liquids/archimedes/water_surface_controller.h"
 #include "liquids/lab_colours.h"
-#include "liquids/water_surface_controller.h"
 
 namespace regolith::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/runtime/room.h"
 #include "game/liquids_clicks.h"
 #include "game/support/scene.h"
-#include "liquids/liquid_box.h"
-#include "liquids/water_surface_controller.h"
+#include "liquids/archimedes/liquid_box.h"
+#include "liquids/archimedes/water_surface_controller.h"
 
 namespace regolith::testing {
 namespace {

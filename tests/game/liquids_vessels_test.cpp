@@ -7,7 +7,7 @@
 
 #include "engine/runtime/room.h"
 #include "game/support/scene.h"
-#include "liquids/connect_vessels_controller.h"
+#include "liquids/vessels/connect_vessels_controller.h"
 
 namespace regolith::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/render/canvas.h"
 #include "engine/runtime/assets.h"
 #include "game/level_test_helpers.h"
-#include "shapes/any_fixture_cntrl.h"
-#include "shapes/crossing_test.h"
-#include "shapes/drawing_bands.h"
+#include "shapes/drawing/any_fixture_cntrl.h"
+#include "shapes/drawing/crossing_test.h"
+#include "shapes/drawing/drawing_bands.h"
 
 namespace regolith::testing {
 namespace {

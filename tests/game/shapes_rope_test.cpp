@@ -5,7 +5,7 @@
 
 #include "core/globals.h"
 #include "game/level_test_helpers.h"
-#include "shapes/rope.h"
+#include "shapes/rope/rope.h"
 
 namespace regolith::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "core/globals.h"
 #include "game/level_test_helpers.h"
-#include "shapes/start_controls.h"
+#include "shapes/start/start_controls.h"
 
 namespace regolith::testing {
 namespace {
