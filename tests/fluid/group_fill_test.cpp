@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "fluid/fluid_scene.h"
@@ -14,6 +15,13 @@ struct FillCase {
     float radius;
     float halfWidth, halfHeight;
     int columns, rows;
+    // As a test name: "radius8_box100x100".
+    std::string name() const {
+        return "radius" + std::to_string(static_cast<int>(radius)) + "_box" +
+               std::to_string(static_cast<int>(halfWidth)) + "x" +
+               std::to_string(static_cast<int>(halfHeight));
+    }
+    friend void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name(); }
 };
 
 class GroupFill : public ::testing::TestWithParam<FillCase> {};
@@ -54,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(SceneBoxes, GroupFill,
                          ::testing::Values(FillCase{8.0f, 100.0f, 100.0f, 17, 17},  // 289
                                            FillCase{16.0f, 100.0f, 100.0f, 9, 9},   // 81
                                            FillCase{16.0f, 100.0f, 120.0f, 9, 11},  // 99
-                                           FillCase{4.0f, 0.0f, 0.0f, 1, 1}));
+                                           FillCase{4.0f, 0.0f, 0.0f, 1, 1}),
+                         [](const auto& info) { return info.param.name(); });
 
 TEST(Groups, RotatedBoxTurnsTheLatticeAndReportsItsAngle) {
     FluidScene scene;

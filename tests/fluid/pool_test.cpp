@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "fluid/fluid_scene.h"
@@ -58,6 +59,20 @@ struct FieldCase {
     float density;
     float damping;
     float gravityScale;
+    // As a test name: "radius8_density0_1_damping10_gravity0_5".
+    std::string name() const {
+        auto number = [](float v) {
+            std::string s = std::to_string(v);
+            s.erase(s.find_last_not_of('0') + 1);
+            if (s.back() == '.') s.pop_back();
+            for (char& c : s)
+                if (c == '.') c = '_';
+            return s;
+        };
+        return "radius" + number(radius) + "_density" + number(density) + "_damping" + number(damping) +
+               "_gravity" + number(gravityScale);
+    }
+    friend void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name(); }
 };
 
 class FieldStability : public ::testing::TestWithParam<FieldCase> {};
@@ -89,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FieldCase{4.0f, 0.1f, 10.0f, 0.5f}, FieldCase{4.0f, 10.0f, 1.0f, 1.0f},
                       FieldCase{8.0f, 0.1f, 1.0f, 0.5f}, FieldCase{8.0f, 10.0f, 10.0f, 0.5f},
                       FieldCase{8.0f, 3.0f, 1.0f, 1.0f}, FieldCase{16.0f, 0.1f, 1.0f, 0.5f},
-                      FieldCase{16.0f, 10.0f, 10.0f, 1.0f}));
+                      FieldCase{16.0f, 10.0f, 10.0f, 1.0f}),
+    [](const auto& info) { return info.param.name(); });
 
 TEST(Pool, ParticlesMadeOnTheSamePointFanOut) {
     FluidScene scene(waterField());

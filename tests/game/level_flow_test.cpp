@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 
 #include "core/globals.h"
 #include "game/level_test_helpers.h"
@@ -27,6 +28,9 @@ TEST(LevelFlow, FirstRunWithoutFileOpensLevelOneAfterExactlyHundredFrames) {
 struct StoredCase {
     const char* stored;
     const char* room;
+    friend void PrintTo(const StoredCase& c, std::ostream* out) {
+        *out << "stored \"" << c.stored << "\" opens " << c.room;
+    }
 };
 
 class StoredProgress : public ::testing::TestWithParam<StoredCase> {};
@@ -95,6 +99,9 @@ struct EntryCase {
     const char* room;
     int side;
     float x, y;
+    friend void PrintTo(const EntryCase& c, std::ostream* out) {
+        *out << c.room << (c.side == 0 ? " from the left" : " from the right");
+    }
 };
 
 class RoverEntry : public ::testing::TestWithParam<EntryCase> {};

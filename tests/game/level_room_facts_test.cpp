@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <regex>
 
 #include "engine/content/content_error.h"
@@ -123,11 +124,8 @@ struct BadFact {
     const char* find;  // a regular expression over the map's text
     const char* replace;
     const char* property;
+    friend void PrintTo(const BadFact& c, std::ostream* out) { *out << c.name; }
 };
-
-void PrintTo(const BadFact& bad, std::ostream* out) {
-    *out << bad.name;
-}
 
 class BadRoomFact : public ::testing::TestWithParam<BadFact> {};
 

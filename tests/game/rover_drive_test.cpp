@@ -52,7 +52,10 @@ TEST_P(EveryLevel, RoverCrossesTheRoomInBothDirections) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, EveryLevel, ::testing::Range(1, 22));
+INSTANTIATE_TEST_SUITE_P(Rooms, EveryLevel, ::testing::Range(1, 22),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "level_" + std::to_string(info.param);
+                         });
 
 TEST(RoverDrive, NeverTipsOverOnFlatGroundWhenStartingStoppingAndReversing) {
     Scene s("room_space_robot_02");

@@ -1,6 +1,8 @@
 // Drawing a shape point by point in the level rooms: the bands, the spacing, the crossing test.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "core/globals.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/assets.h"
@@ -59,6 +61,9 @@ struct BandCase {
     const char* room;
     float y;
     bool accepted;
+    friend void PrintTo(const BandCase& c, std::ostream* out) {
+        *out << c.room << " y " << c.y << (c.accepted ? " taken" : " refused");
+    }
 };
 
 class BandAcceptance : public ::testing::TestWithParam<BandCase> {};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "physics/world_helpers.h"
 
@@ -17,6 +18,7 @@ struct FallCase {
     Vec2 gravity;  // m/s²
     float fps;
     Vec2 expectedAfterOneSecond;  // px, about ½·g·t² at 10 px per metre
+    friend void PrintTo(const FallCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Fall : public ::testing::TestWithParam<FallCase> {};
@@ -100,6 +102,7 @@ struct SpeedCase {
     const char* name;
     float fps;
     Vec2 pxPerFrame;
+    friend void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Velocity : public ::testing::TestWithParam<SpeedCase> {};
@@ -153,7 +156,10 @@ TEST_P(SpeedCap, BodyDrivenHardStopsSpeedingUpAtTwentyPixelsPerFrame) {
     EXPECT_NEAR(v.y, 20 * direction.y, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rates, SpeedCap, ::testing::Values(60.0f, 30.0f));
+INSTANTIATE_TEST_SUITE_P(Rates, SpeedCap, ::testing::Values(60.0f, 30.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return "At" + std::to_string(static_cast<int>(info.param)) + "fps";
+                         });
 
 TEST(Forces, ForceActsForOneStepOnly) {
     const float fps = 60;

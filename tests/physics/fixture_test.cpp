@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "physics/outlines.h"
 #include "physics/world_helpers.h"
@@ -206,6 +207,7 @@ struct ChainCase {
     bool leftToRight;
     float gravityY;
     float restingY;  // a 10 px box on a chain along y = 100
+    friend void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class OpenChain : public ::testing::TestWithParam<ChainCase> {};

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <type_traits>
 
 #include "physics/world_helpers.h"
@@ -81,6 +82,7 @@ TEST(WheelMotor, PositiveSpeedTurnsTheWheelClockwiseOnScreen) {
 struct SlideCase {
     const char* name;
     Vec2 axis;
+    friend void PrintTo(const SlideCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PrismaticLimits : public ::testing::TestWithParam<SlideCase> {};
@@ -205,6 +207,7 @@ TEST(Revolute, LimitsCanBeChangedWhileTheJointExists) {
 struct HangCase {
     const char* name;
     std::function<JointId(World&, BodyId pin, BodyId box)> hang;  // the box's centre is at (100, 120)
+    friend void PrintTo(const HangCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Reaction : public ::testing::TestWithParam<HangCase> {};

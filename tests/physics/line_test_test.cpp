@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace regolith::physics {
 namespace {
@@ -35,6 +36,7 @@ struct EdgeCase {
     const char* name;
     Vec2 from, to;
     bool hits;
+    friend void PrintTo(const EdgeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class QuarterTurnEdges : public ::testing::TestWithParam<EdgeCase> {};
@@ -62,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, QuarterTurnEdges,
 struct PlacementCase {
     const char* name;
     float angle, scaleX, scaleY;
+    friend void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TurnedAndScaled : public ::testing::TestWithParam<PlacementCase> {};
@@ -101,6 +104,7 @@ struct DiagonalCase {
     const char* name;
     Vec2 from, to;
     bool hits;
+    friend void PrintTo(const DiagonalCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PixelWalk : public ::testing::TestWithParam<DiagonalCase> {};

@@ -2,6 +2,7 @@
 // Outlines with known areas, in pixels, for the polygon tests.
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "engine/physics/units.h"
@@ -12,6 +13,7 @@ struct KnownOutline {
     const char* name;
     std::vector<Vec2> points;
     float area;  // px²
+    friend void PrintTo(const KnownOutline& c, std::ostream* out) { *out << c.name; }
 };
 
 // 30 × 30 with a 20 × 20 bite out of its top right.
