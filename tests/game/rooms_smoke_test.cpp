@@ -15,6 +15,17 @@ std::vector<std::string> roomOrder() {
     return nlohmann::json::parse(in).get<std::vector<std::string>>();
 }
 
+// Visible entities with a sprite whose origin lies in the room's view.
+int spritesInView(Scene& s) {
+    const content::View& view = s.room().view();
+    int n = 0;
+    for (const runtime::Entity* e : s.room().entities())
+        if (e->alive() && e->visible && e->sprite() != nullptr && e->x >= view.x &&
+            e->x <= view.x + view.width && e->y >= view.y && e->y <= view.y + view.height)
+            ++n;
+    return n;
+}
+
 class EveryRoom : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryRoom, BuildsAndRunsTwoSecondsHeadless) {
@@ -23,6 +34,9 @@ TEST_P(EveryRoom, BuildsAndRunsTwoSecondsHeadless) {
     EXPECT_FALSE(s.game().ended());
     EXPECT_GT(s.room().entities().size(), 0u);
     EXPECT_TRUE(s.game().messages().shown().empty()) << s.game().messages().shown().front();
+    // What a player reads and sees in the last frame: a text, and art in the view.
+    EXPECT_FALSE(s.drawnText().empty()) << "no text drawn";
+    EXPECT_GT(spritesInView(s), 0) << "no sprite in view";
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, EveryRoom, ::testing::ValuesIn(roomOrder()),

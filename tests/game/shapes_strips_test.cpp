@@ -79,7 +79,7 @@ struct PolygonCounter : physics::DebugDrawer {
     float radius = 0;
     bool chains = false;
     int count = 0;
-    void polygon(const std::vector<physics::Vec2>& px, bool closed, int) override {
+    void polygon(const std::vector<physics::Vec2>& px, bool closed) override {
         if (chains ? closed : (!closed || px.size() != 4)) return;
         for (const physics::Vec2& p : px)
             if (std::hypot(p.x - near.x, p.y - near.y) > radius) return;

@@ -41,7 +41,6 @@ TEST(DebugDraw, ShapesLayerDrawsOutlinesAndCircles) {
         EXPECT_TRUE(o.closed);
         EXPECT_EQ(o.points.size(), 4u);
     }
-    EXPECT_NE(drawn.outlines[0].rgb, drawn.outlines[1].rgb) << "static and frozen look different";
     ASSERT_EQ(drawn.circles.size(), 1u);
     EXPECT_NEAR(drawn.circles[0].first.x, 20.0f, 1e-3f);
     EXPECT_NEAR(drawn.circles[0].first.y, 60.0f, 1e-3f);

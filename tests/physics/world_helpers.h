@@ -54,15 +54,12 @@ struct RecordingDrawer : DebugDrawer {
     struct Outline {
         std::vector<Vec2> points;
         bool closed;
-        int rgb;
     };
     std::vector<Outline> outlines;
     std::vector<std::pair<Vec2, float>> circles;
     std::vector<std::pair<Vec2, Vec2>> segments;
 
-    void polygon(const std::vector<Vec2>& px, bool closed, int rgb) override {
-        outlines.push_back({px, closed, rgb});
-    }
+    void polygon(const std::vector<Vec2>& px, bool closed) override { outlines.push_back({px, closed}); }
     void circle(Vec2 c, float r) override { circles.emplace_back(c, r); }
     void segment(Vec2 a, Vec2 b) override { segments.emplace_back(a, b); }
 };

@@ -17,19 +17,6 @@ namespace {
 
 constexpr float kCentreMarkRadiusPx = 2.0f;
 
-int colourOf(const b2Body& body) {
-    if (!body.IsEnabled()) return 0x808080;  // frozen
-    switch (body.GetType()) {
-        case b2_staticBody:
-            return 0x80e680;
-        case b2_kinematicBody:
-            return 0x8080e6;
-        case b2_dynamicBody:
-            return body.IsAwake() ? 0xe6b3b3 : 0x999999;
-    }
-    return 0xffffff;
-}
-
 std::vector<Vec2> inRoom(const b2Transform& xf, const b2Vec2* local, int32 count) {
     std::vector<Vec2> out;
     out.reserve(static_cast<std::size_t>(count));
@@ -37,17 +24,17 @@ std::vector<Vec2> inRoom(const b2Transform& xf, const b2Vec2* local, int32 count
     return out;
 }
 
-void drawFixture(DebugDrawer& out, const b2Fixture& fixture, const b2Transform& xf, int rgb) {
+void drawFixture(DebugDrawer& out, const b2Fixture& fixture, const b2Transform& xf) {
     const b2Shape* shape = fixture.GetShape();
     switch (shape->GetType()) {
         case b2Shape::e_polygon: {
             const auto* polygon = static_cast<const b2PolygonShape*>(shape);
-            out.polygon(inRoom(xf, polygon->m_vertices, polygon->m_count), true, rgb);
+            out.polygon(inRoom(xf, polygon->m_vertices, polygon->m_count), true);
             break;
         }
         case b2Shape::e_chain: {
             const auto* chain = static_cast<const b2ChainShape*>(shape);
-            out.polygon(inRoom(xf, chain->m_vertices, chain->m_count), false, rgb);
+            out.polygon(inRoom(xf, chain->m_vertices, chain->m_count), false);
             break;
         }
         case b2Shape::e_circle: {
@@ -72,11 +59,9 @@ void drawFixture(DebugDrawer& out, const b2Fixture& fixture, const b2Transform& 
 
 void World::debugDraw(DebugDrawer& out, unsigned layers) const {
     for (const b2Body* b = world_->GetBodyList(); b != nullptr; b = b->GetNext()) {
-        if ((layers & kDrawShapes) != 0) {
-            const int rgb = colourOf(*b);
+        if ((layers & kDrawShapes) != 0)
             for (const b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext())
-                drawFixture(out, *f, b->GetTransform(), rgb);
-        }
+                drawFixture(out, *f, b->GetTransform());
         if ((layers & kDrawCentres) != 0) out.circle(toPixels(b->GetWorldCenter()), kCentreMarkRadiusPx);
     }
     if ((layers & kDrawJoints) == 0) return;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kCircleSides = 24;
 }
 
-void CanvasDebugDrawer::polygon(const std::vector<physics::Vec2>& px, bool closed, int /*rgb*/) {
+void CanvasDebugDrawer::polygon(const std::vector<physics::Vec2>& px, bool closed) {
     points_.clear();
     for (const physics::Vec2& p : px) points_.push_back({p.x, p.y});
     canvas_.drawPolyline(points_, closed);

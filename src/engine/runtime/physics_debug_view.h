@@ -18,7 +18,7 @@ namespace regolith::runtime {
 class CanvasDebugDrawer : public physics::DebugDrawer {
   public:
     explicit CanvasDebugDrawer(render::Canvas& canvas) : canvas_(canvas) {}
-    void polygon(const std::vector<physics::Vec2>& px, bool closed, int rgb) override;
+    void polygon(const std::vector<physics::Vec2>& px, bool closed) override;
     void circle(physics::Vec2 centre, float radius) override;
     void segment(physics::Vec2 a, physics::Vec2 b) override;
 

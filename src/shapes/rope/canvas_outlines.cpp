@@ -46,7 +46,7 @@ void drawOwnFixtures(const runtime::Entity& entity, render::Canvas& canvas) {
                 std::vector<physics::Vec2> outline =
                     shape.kind == physics::ShapeSpec::Kind::Box ? boxCorners(shape) : shape.points;
                 for (physics::Vec2& p : outline) p = pose.apply(p);
-                drawer.polygon(outline, true, 0);
+                drawer.polygon(outline, true);
                 break;
             }
         }
