@@ -30,19 +30,12 @@ void GaugedGas::onDraw() {
 }
 
 void GaugedGas::measure() {
-    double sum = 0.0;
     max_lim = 0.0;
-    for (int i = 0; i < gas.iCnt; ++i) {
-        runtime::Entity* m = gas.molecule(room(), i);
-        if (m == nullptr) continue;
-        const double squared = squaredSpeedOf(*m);
-        const double speed = std::sqrt(squared);
-        sum += squared;
-        if (speed > max_lim) max_lim = speed;
+    kinetic_energy = gas.measure(room(), [&](const MoleculeReading& m) {
+        if (m.speed > max_lim) max_lim = m.speed;
         if (setup_.speedAlert) speedAlert(game(), max_lim);
-        gas.classify(i, *m, countsAsHot(*m, speed));
-    }
-    kinetic_energy = gas.iCnt > 0 ? sum / gas.iCnt : 0.0;
+        gas.classify(m.index, m.molecule, countsAsHot(m.molecule, m.speed));
+    });
     if (capture == 0) {
         capture_kinetic_energy = kinetic_energy;
         capture = 1;

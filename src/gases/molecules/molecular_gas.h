@@ -2,6 +2,7 @@
 // A gas of molecules as its controller keeps it: the molecules in creation order, which of them
 // count as fast, and how many do. Also the grid that every molecular gas starts from and the
 // alert for a gas that has run into the physics world's speed limit.
+#include <cmath>
 #include <vector>
 
 #include "engine/physics/units.h"
@@ -17,6 +18,14 @@ inline constexpr double kSpeedCap = 20.0;
 inline constexpr double kSpeedCapTolerance = 1e-3;
 inline constexpr const char* kSpeedAlertText = "wrong_max_speed";
 
+// One molecule as this frame's measurement meets it; speeds in pixels per frame.
+struct MoleculeReading {
+    int index;  // its place in the gas
+    runtime::Entity& molecule;
+    double squaredSpeed;
+    double speed;
+};
+
 struct MolecularGas {
     std::vector<runtime::EntityId> pid;  // the molecules in creation order
     int iCnt = 0;
@@ -31,6 +40,22 @@ struct MolecularGas {
     // crosses over, so that a controller may keep frames of its own in between.
     void classify(int i, runtime::Entity& molecule, bool isFast, int slowFrame = kFrameSlow,
                   int fastFrame = kFrameFast);
+
+    // The measurement every molecular gas scene makes each frame: visit(reading) for every molecule
+    // still there, in creation order. Returns the mean squared speed over all iCnt molecules, the
+    // gas's kinetic energy per unit mass, or 0 for an empty gas.
+    template <class Visit>
+    double measure(const runtime::Room& room, Visit&& visit) {
+        double squareSum = 0.0;
+        for (int i = 0; i < iCnt; ++i) {
+            runtime::Entity* m = molecule(room, i);
+            if (m == nullptr) continue;
+            const double squared = squaredSpeedOf(*m);
+            squareSum += squared;
+            visit(MoleculeReading{i, *m, squared, std::sqrt(squared)});
+        }
+        return iCnt > 0 ? squareSum / iCnt : 0.0;
+    }
 };
 
 struct GridLayout {

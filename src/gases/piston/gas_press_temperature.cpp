@@ -84,24 +84,18 @@ void GasPressTemperature::onDraw() {
 void GasPressTemperature::measure() {
     max_speed = -kNoSpeedYet;
     min_speed = kNoSpeedYet;
-    double speedSum = 0.0, squareSum = 0.0;
+    double speedSum = 0.0;
     p_cnt = 0;
-    for (int i = 0; i < gas.iCnt; ++i) {
-        runtime::Entity* m = gas.molecule(room(), i);
-        if (m == nullptr) continue;
-        const double squared = squaredSpeedOf(*m);
-        const double speed = std::sqrt(squared);
-        if (speed > max_speed) max_speed = speed;
-        if (speed < min_speed) min_speed = speed;
-        squareSum += squared;
-        if (kStrip.contains(m->x, m->y)) ++p_cnt;
-        speedSum += speed;
-        const bool marked = i == 0;
-        gas.classify(i, *m, speed > kFastSpeed, marked ? kFrameMarkedSlow : kFrameSlow,
+    kinetic_energy = gas.measure(room(), [&](const MoleculeReading& m) {
+        if (m.speed > max_speed) max_speed = m.speed;
+        if (m.speed < min_speed) min_speed = m.speed;
+        if (kStrip.contains(m.molecule.x, m.molecule.y)) ++p_cnt;
+        speedSum += m.speed;
+        const bool marked = m.index == 0;
+        gas.classify(m.index, m.molecule, m.speed > kFastSpeed, marked ? kFrameMarkedSlow : kFrameSlow,
                      marked ? kFrameMarkedFast : kFrameFast);
-    }
+    });
     average_speed = gas.iCnt > 0 ? speedSum / gas.iCnt : 0.0;
-    kinetic_energy = gas.iCnt > 0 ? squareSum / gas.iCnt : 0.0;
 }
 
 void GasPressTemperature::drawReadouts() {

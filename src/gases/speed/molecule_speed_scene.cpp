@@ -39,19 +39,13 @@ void MoleculeSpeedScene::onDraw() {
 void MoleculeSpeedScene::measure() {
     speeds_.clear();
     dist.max_lim = 0.0;
-    for (int i = 0; i < gas.iCnt; ++i) {
-        runtime::Entity* m = gas.molecule(room(), i);
-        if (m == nullptr) continue;
-        const double speed = speedOf(*m);
-        speeds_.push_back(speed);
-        if (speed > dist.max_lim) dist.max_lim = speed;
+    kinetic_energy = gas.measure(room(), [&](const MoleculeReading& m) {
+        speeds_.push_back(m.speed);
+        if (m.speed > dist.max_lim) dist.max_lim = m.speed;
         if (setup_.speedAlert) speedAlert(game(), dist.max_lim);
-        gas.classify(i, *m, speed > setup_.fastSpeed);
-    }
+        gas.classify(m.index, m.molecule, m.speed > setup_.fastSpeed);
+    });
     dist.count(speeds_);
-    double squareSum = 0.0;
-    for (double speed : speeds_) squareSum += speed * speed;
-    kinetic_energy = gas.iCnt > 0 ? squareSum / gas.iCnt : 0.0;
     if (dist.sampleIfDue()) {
         gas_T_sample = gas.gas_T;
         capture_kinetic_energy = kinetic_energy;
