@@ -13,11 +13,9 @@
 namespace regolith::testing {
 namespace {
 
-using shapes::StripPoint;
-
 constexpr double kTolerance = 0.01;
 
-void expectPoints(const shapes::Strip& strip, const std::array<StripPoint, 5>& expected) {
+void expectPoints(const shapes::Strip& strip, const std::array<Vec2d, 5>& expected) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(strip.points[i].x, expected[i].x, kTolerance) << "point " << i;
         EXPECT_NEAR(strip.points[i].y, expected[i].y, kTolerance) << "point " << i;
@@ -25,7 +23,7 @@ void expectPoints(const shapes::Strip& strip, const std::array<StripPoint, 5>& e
 }
 
 TEST(StripGeometry, RisingSegmentGivesTheSameStripInBothOrders) {
-    const std::array<StripPoint, 5> expected{{{30, -40}, {0, 0}, {-3.2, -2.4}, {26.8, -42.4}, {30, -40}}};
+    const std::array<Vec2d, 5> expected{{{30, -40}, {0, 0}, {-3.2, -2.4}, {26.8, -42.4}, {30, -40}}};
     const shapes::Strip forward = shapes::stripOf({0, 0}, {30, -40});
     expectPoints(forward, expected);
     EXPECT_NEAR(forward.angle, std::atan(4.0 / 3.0), 1e-9);
@@ -52,12 +50,12 @@ TEST(StripGeometry, VerticalSegmentsLieRightGoingDownAndLeftGoingUp) {
 
 // Every strip stands on the upper side of its segment, 4 pixels wide at a right angle to it.
 TEST(StripGeometry, StripsSitFourPixelsAboveTheirSegmentInEveryCase) {
-    const std::array<std::pair<StripPoint, StripPoint>, 6> segments{{{{0, 0}, {40, -30}},
-                                                                     {{0, 0}, {40, 30}},
-                                                                     {{40, 0}, {0, -30}},
-                                                                     {{40, 0}, {0, 30}},
-                                                                     {{0, 0}, {-60, 0}},
-                                                                     {{5, 5}, {90, 20}}}};
+    const std::array<std::pair<Vec2d, Vec2d>, 6> segments{{{{0, 0}, {40, -30}},
+                                                           {{0, 0}, {40, 30}},
+                                                           {{40, 0}, {0, -30}},
+                                                           {{40, 0}, {0, 30}},
+                                                           {{0, 0}, {-60, 0}},
+                                                           {{5, 5}, {90, 20}}}};
     for (const auto& [p0, p1] : segments) {
         const shapes::Strip strip = shapes::stripOf(p0, p1);
         EXPECT_NEAR(std::hypot(strip.delta.x, strip.delta.y), 4.0, 1e-9);

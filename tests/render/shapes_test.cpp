@@ -56,7 +56,7 @@ TEST_F(ShapesTest, WideLineCoversItsWidthAlongItsLength) {
 }
 
 TEST_F(ShapesTest, PolylineClosesOnlyWhenAsked) {
-    const std::vector<Point> square{{100, 400}, {200, 400}, {200, 500}, {100, 500}};
+    const std::vector<Vec2> square{{100, 400}, {200, 400}, {200, 500}, {100, 500}};
     canvas.drawPolyline(square, false, 3);
     canvas.setViewOffset(-300, 0);
     canvas.drawPolyline(square, true, 3);

@@ -3,6 +3,8 @@
 // per second, degrees clockwise on screen.
 #include <cstdint>
 
+#include "engine/base/rgb.h"
+
 namespace regolith::fluid {
 
 // The numbers are the ones the scenes combine; 0 is plain water.
@@ -15,11 +17,7 @@ enum ParticleFlags : unsigned {
     kColorMixing = 256,
 };
 
-struct Rgb {
-    std::uint8_t r = 255;
-    std::uint8_t g = 255;
-    std::uint8_t b = 255;
-};
+using regolith::Rgb;
 
 struct FieldSettings {
     float radius = 8.0f;  // pixels
@@ -35,7 +33,7 @@ struct ParticleDef {
     float vx = 0.0f;  // pixels per second
     float vy = 0.0f;
     unsigned flags = kWater;
-    Rgb color;
+    Rgb color = kWhite;
     float alpha = 1.0f;
     int category = 0;
 };
@@ -51,7 +49,7 @@ struct GroupDef {
     float angularVelocity = 0.0f;  // degrees per second, clockwise on screen
     unsigned flags = kWater;
     bool rigid = false;  // else solid: keeps out of other solid groups
-    Rgb color;
+    Rgb color = kWhite;
     float alpha = 1.0f;
     float strength = 1.0f;  // scales the spring and elastic stiffness
     int category = 0;

@@ -9,10 +9,6 @@ namespace regolith::physics {
 
 namespace {
 
-struct Point {
-    double x, y;
-};
-
 // How a placed mask maps room points back to its own pixel grid.
 struct MaskFrame {
     double x, y;      // placement position
@@ -39,7 +35,7 @@ struct MaskFrame {
 
     // Drawing turns a sprite vector v to (c·vx + s·vy, −s·vx + c·vy) on screen (counter-clockwise with
     // y down); this undoes the turn, then the scale, and moves to the top-left.
-    Point toMask(Vec2 room) const {
+    Vec2d toMask(Vec2 room) const {
         const double dx = room.x - x, dy = room.y - y;
         return {(cos * dx - sin * dy) / scaleX + originX, (sin * dx + cos * dy) / scaleY + originY};
     }
@@ -81,7 +77,7 @@ struct Axis {
 
 // Walks the cells that a → b crosses (in mask pixels). A boundary belongs to the cell after it
 // on the right or below, as with pixels, so corners and end points are decided exactly.
-bool walkHitsSolid(const CollisionMask& mask, Point a, Point b) {
+bool walkHitsSolid(const CollisionMask& mask, Vec2d a, Vec2d b) {
     const double dx = b.x - a.x, dy = b.y - a.y;
     if (!std::isfinite(dx) || !std::isfinite(dy)) return false;
     double t0 = 0.0, t1 = 1.0;
@@ -111,7 +107,7 @@ bool walkHitsSolid(const CollisionMask& mask, Point a, Point b) {
 bool pointInMask(Vec2 p, const MaskPlacement& placement) {
     const auto frame = MaskFrame::of(placement);
     if (!frame) return false;
-    const Point local = frame->toMask(p);
+    const Vec2d local = frame->toMask(p);
     const auto& mask = *placement.mask;
     if (!(local.x >= 0.0 && local.x < mask.width && local.y >= 0.0 && local.y < mask.height)) return false;
     return solidAt(mask, static_cast<long long>(std::floor(local.x)),

@@ -242,14 +242,14 @@ void Canvas::drawText(float x, float y, std::string_view text) {
 }
 
 void Canvas::drawLine(float x1, float y1, float x2, float y2, float width) {
-    const Point points[] = {{x1, y1}, {x2, y2}};
+    const Vec2 points[] = {{x1, y1}, {x2, y2}};
     drawPolyline(points, false, width);
 }
 
-void Canvas::drawPolyline(std::span<const Point> points, bool closed, float width) {
+void Canvas::drawPolyline(std::span<const Vec2> points, bool closed, float width) {
     if (points.size() < 2 || !prepare()) return;
     const SDL_Color color = drawColor();
-    auto shifted = [this](Point p) { return Point{p.x - viewX_, p.y - viewY_}; };
+    auto shifted = [this](Vec2 p) { return Vec2{p.x - viewX_, p.y - viewY_}; };
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
         mesh_.addSegment(shifted(points[i]), shifted(points[i + 1]), width, color);
     if (closed && points.size() > 2)

@@ -104,7 +104,7 @@ class Canvas {
     // In the current font, colour, alpha and alignment; recorded even without pixels.
     void drawText(float x, float y, std::string_view text);
     void drawLine(float x1, float y1, float x2, float y2, float width);
-    void drawPolyline(std::span<const Point> points, bool closed, float width = 1.0f);
+    void drawPolyline(std::span<const Vec2> points, bool closed, float width = 1.0f);
     // Rectangles span from the smaller to the larger corner coordinate.
     void fillRect(float x1, float y1, float x2, float y2);
     // One pixel wide, inside the rectangle.

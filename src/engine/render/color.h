@@ -4,15 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/base/rgb.h"
+
 namespace regolith::render {
 
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-inline constexpr Rgb kWhite{255, 255, 255};
-inline constexpr Rgb kBlack{0, 0, 0};
+using regolith::kBlack;
+using regolith::kWhite;
+using regolith::Rgb;
 
 // `t` = 0 gives `from`, 1 gives `to`; outside that range it is clamped.
 inline Rgb mix(Rgb from, Rgb to, float t) {

@@ -64,7 +64,7 @@ void Effects::drawOne(Canvas& canvas, const Explosion& e) {
     }
 
     // The shock ring.
-    std::array<Point, kRingPoints> ring;
+    std::array<Vec2, kRingPoints> ring;
     const float radius = e.reach * (0.2f + 0.8f * spread);
     for (int i = 0; i < kRingPoints; ++i) {
         const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kRingPoints;

@@ -1,10 +1,8 @@
 #pragma once
-// Plain points and the logical field that every frame is drawn in.
-namespace regolith::render {
+// The logical field that every frame is drawn in; points are regolith::Vec2.
+#include "engine/base/vec2.h"
 
-struct Point {
-    float x = 0.0f, y = 0.0f;
-};
+namespace regolith::render {
 
 inline constexpr int kFieldWidth = 1024;
 inline constexpr int kFieldHeight = 768;

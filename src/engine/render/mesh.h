@@ -12,9 +12,9 @@ namespace regolith::render {
 class Mesh {
   public:
     // A quad of `width` centred on the segment a-b; nothing for a zero-length segment.
-    void addSegment(Point a, Point b, float width, SDL_Color color);
-    void addRect(Point topLeft, Point bottomRight, SDL_Color color);
-    void addDisc(Point centre, float radius, SDL_Color color);
+    void addSegment(Vec2 a, Vec2 b, float width, SDL_Color color);
+    void addRect(Vec2 topLeft, Vec2 bottomRight, SDL_Color color);
+    void addDisc(Vec2 centre, float radius, SDL_Color color);
 
     bool empty() const { return indices_.empty(); }
     void clear();
@@ -22,8 +22,8 @@ class Mesh {
     const std::vector<int>& indices() const { return indices_; }
 
   private:
-    void addQuad(Point p0, Point p1, Point p2, Point p3, SDL_Color color);  // corners in order
-    int addVertex(Point p, SDL_Color color);
+    void addQuad(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, SDL_Color color);  // corners in order
+    int addVertex(Vec2 p, SDL_Color color);
 
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

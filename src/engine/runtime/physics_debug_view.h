@@ -24,7 +24,7 @@ class CanvasDebugDrawer : public physics::DebugDrawer {
 
   private:
     render::Canvas& canvas_;
-    std::vector<render::Point> points_;
+    std::vector<Vec2> points_;
 };
 
 void drawPhysicsDebugView(const physics::World& world, render::Canvas& canvas,

@@ -1,7 +1,5 @@
 #include "gases/piston/gas_press_temperature.h"
 
-#include <cmath>
-
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"

@@ -9,7 +9,7 @@ namespace regolith::shapes {
 
 namespace {
 
-PathPoint firstPointRightOf(const content::PathAssets& paths, int path, double px) {
+Vec2d firstPointRightOf(const content::PathAssets& paths, int path, double px) {
     auto it = paths.find(path);
     if (it == paths.end()) return {};
     for (const physics::Vec2& p : it->second)

@@ -32,14 +32,10 @@ struct RoomBands {
 // are drawn only for fixed bands. Throws ContentError naming the room's file for a fault.
 RoomBands bandsForRoom(const content::RoomMap& map, const content::PathAssets& paths);
 
-struct PathPoint {
-    double x = 0.0, y = 0.0;
-};
-
 struct PathBands {
     Band band1, band2;
     // The point found on the ceiling, floor, island top and island bottom paths, in that order.
-    std::array<PathPoint, 4> found;
+    std::array<Vec2d, 4> found;
 };
 
 // For each role, the first point of its path with x greater than px ((0, 0) when there is none).

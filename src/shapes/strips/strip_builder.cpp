@@ -15,7 +15,7 @@ physics::World::FixtureSpec polygonOf(const Strip& strip, const physics::Materia
     physics::World::FixtureSpec desc;
     desc.kind = physics::World::FixtureSpec::Kind::Polygon;
     desc.material = material;
-    for (const StripPoint& p : strip.points)
+    for (const Vec2d& p : strip.points)
         desc.points.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
     return desc;
 }
@@ -32,8 +32,8 @@ StripBuildResult buildStrips(const StripJob& job, double& pairAngle, core::Fixtu
     for (int i = 0; i < core::kPointSlots; ++i) {
         if (list.isEmpty(i) || list.isEmpty(i + 1)) continue;
         const auto a = static_cast<std::size_t>(i);
-        const StripPoint p0{list.point_x[a] - ax, list.point_y[a] - ay};
-        const StripPoint p1{list.point_x[a + 1] - ax, list.point_y[a + 1] - ay};
+        const Vec2d p0{list.point_x[a] - ax, list.point_y[a] - ay};
+        const Vec2d p1{list.point_x[a + 1] - ax, list.point_y[a + 1] - ay};
         const Strip strip = stripOf(p0, p1);
         pairAngle = strip.angle;
         if (!bodies.empty())

@@ -24,7 +24,7 @@ struct StripJob {
 
 struct StripBuildResult {
     int strips = 0;
-    StripPoint lastDelta;  // the offset of the last strip built
+    Vec2d lastDelta;  // the offset of the last strip built
 };
 
 // Runs the whole build. `pairAngle` receives each strip's angle and `fixtureBind` each bound

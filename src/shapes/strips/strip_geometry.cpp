@@ -4,7 +4,7 @@
 
 namespace regolith::shapes {
 
-Strip stripOf(StripPoint p0, StripPoint p1) {
+Strip stripOf(Vec2d p0, Vec2d p1) {
     // A level or vertical segment would give an angle of exactly 0 or pi/2; one pixel of slope
     // in its place keeps the strip a true quadrilateral with a definite side.
     double dx = p1.x - p0.x;
@@ -21,9 +21,9 @@ Strip stripOf(StripPoint p0, StripPoint p1) {
     // The offset's y is always c, so the far edge lies toward smaller y: the strip sits on top.
     strip.delta = {(rising != leftward) ? s : -s, c};
     // Corners start at the end with the larger x so that both orders of a segment agree.
-    const StripPoint first = leftward ? p0 : p1;
-    const StripPoint second = leftward ? p1 : p0;
-    const auto away = [&](StripPoint p) { return StripPoint{p.x - strip.delta.x, p.y - strip.delta.y}; };
+    const Vec2d first = leftward ? p0 : p1;
+    const Vec2d second = leftward ? p1 : p0;
+    const auto away = [&](Vec2d p) { return Vec2d{p.x - strip.delta.x, p.y - strip.delta.y}; };
     strip.points = {first, second, away(second), away(first), first};
     return strip;
 }
