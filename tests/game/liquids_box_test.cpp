@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/runtime/room.h"
+#include "game/level_test_helpers.h"
 #include "game/liquids_clicks.h"
 #include "game/support/scene.h"
 #include "liquids/archimedes/liquid_box.h"
@@ -31,6 +32,23 @@ TEST(LiquidBox, PlankPutsUpTwoUprightWallsLockedToIt) {
     EXPECT_TRUE(s.room().world().jointExists(box->jpr1.id()));
     EXPECT_TRUE(s.room().world().jointExists(box->jpr2.id()));
     EXPECT_TRUE(left->isA("obj_liquid_wall_const"));
+}
+
+// No room places it yet; a scene that does gets two hole walls, one above the other, that move as one.
+TEST(LiquidBox, HoleControllerPutsUpTwoHoleWallsLockedToEachOther) {
+    Scene s("room_archimedes");
+    const int jointsBefore = countJoints(s.room().world());
+    s.room().create("obj_hole_cntrl", 833, 470);
+    const std::vector<runtime::Entity*> lower = s.room().every("obj_water_hole2");
+    const std::vector<runtime::Entity*> upper = s.room().every("obj_water_hole1");
+    ASSERT_EQ(lower.size(), 1u);
+    ASSERT_EQ(upper.size(), 1u);
+    EXPECT_FLOAT_EQ(lower[0]->x, 833);
+    EXPECT_FLOAT_EQ(lower[0]->y, 540);
+    EXPECT_FLOAT_EQ(upper[0]->y, 405);
+    EXPECT_FLOAT_EQ(lower[0]->rotation(), 90);
+    EXPECT_FLOAT_EQ(upper[0]->rotation(), 90);
+    EXPECT_EQ(countJoints(s.room().world()), jointsBefore + 1);
 }
 
 TEST(LiquidBox, EachWallIsSwappedForAHoleWallOnce) {
