@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <regex>
 
 #include "engine/content/content_error.h"
 #include "game/support/scene.h"
@@ -80,7 +79,7 @@ TEST(LevelRoomFacts, EveryLevelRoomHoldsTheValuesOfTheTables) {
 // A copy of the game's content in which one room map's text is edited.
 class EditedContent {
   public:
-    EditedContent(const std::string& room, const std::regex& find, const std::string& replace)
+    EditedContent(const std::string& room, const std::string& find, const std::string& replace)
         : dir_(makeTempDir("regolith-content")) {
         const std::filesystem::path source = std::filesystem::path(REGOLITH_SOURCE_DIR) / "content";
         for (const auto& entry : std::filesystem::directory_iterator(source))
@@ -90,8 +89,10 @@ class EditedContent {
         const std::filesystem::path file = dir_ / "rooms" / (room + ".tmj");
         std::ifstream in(file);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const std::string edited = std::regex_replace(text, find, replace);
-        EXPECT_NE(edited, text) << "the edit found nothing to change";
+        std::string edited = text;
+        const std::size_t at = edited.find(find);
+        EXPECT_NE(at, std::string::npos) << "the edit found nothing to change";
+        if (at != std::string::npos) edited.replace(at, find.size(), replace);
         std::ofstream(file) << edited;
     }
     ~EditedContent() { std::filesystem::remove_all(dir_); }
@@ -121,7 +122,7 @@ class EditedContent {
 struct BadFact {
     const char* name;
     const char* room;
-    const char* find;  // a regular expression over the map's text
+    const char* find;  // text of the map
     const char* replace;
     const char* property;
     friend void PrintTo(const BadFact& c, std::ostream* out) { *out << c.name; }
@@ -131,7 +132,7 @@ class BadRoomFact : public ::testing::TestWithParam<BadFact> {};
 
 TEST_P(BadRoomFact, StopsTheGameAtStartNamingTheRoomFileAndTheProperty) {
     const BadFact& bad = GetParam();
-    const EditedContent content(bad.room, std::regex(bad.find), bad.replace);
+    const EditedContent content(bad.room, bad.find, bad.replace);
     const std::string error = content.startError();
     EXPECT_THAT(error, ::testing::HasSubstr(std::string(bad.room) + ".tmj"));
     EXPECT_THAT(error, ::testing::HasSubstr(std::string("'") + bad.property + "'"));
@@ -140,8 +141,8 @@ TEST_P(BadRoomFact, StopsTheGameAtStartNamingTheRoomFileAndTheProperty) {
 INSTANTIATE_TEST_SUITE_P(
     Rooms, BadRoomFact,
     ::testing::Values(
-        BadFact{"missing_start", "room_space_robot_07", R"(, \{"name": "rover_left_y"[^}]*\})", "",
-                "rover_left_y"},
+        BadFact{"missing_start", "room_space_robot_07",
+                R"(, {"name": "rover_left_y", "type": "float", "value": 325})", "", "rover_left_y"},
         BadFact{"start_beyond_the_exit", "room_space_robot_03",
                 R"("rover_right_x", "type": "float", "value": 1024)",
                 R"("rover_right_x", "type": "float", "value": 1200)", "rover_right_x"},
@@ -152,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFact{"band_path_that_does_not_exist", "room_space_robot_21", R"("8,9,10,11")", R"("8,9,10,99")",
                 "band_paths"},
         BadFact{"band_paths_not_four", "room_space_robot_20", R"("6,12,13,14")", R"("6,12")", "band_paths"},
-        BadFact{"missing_wheels_break", "room_space_robot_05", R"(, \{"name": "wheels_break"[^}]*\})", "",
-                "wheels_break"},
+        BadFact{"missing_wheels_break", "room_space_robot_05",
+                R"(, {"name": "wheels_break", "type": "bool", "value": true})", "", "wheels_break"},
         BadFact{"rope_flag_not_a_flag", "room_roap_first",
                 R"("pins_hang_ropes", "type": "bool", "value": true)",
                 R"("pins_hang_ropes", "type": "int", "value": 1)", "pins_hang_ropes"}),
