@@ -30,9 +30,19 @@ nlohmann::json entityJson(const runtime::Entity& e) {
             {"depth", e.depth}};
 }
 
+nlohmann::json particleList(const fluid::ParticleSystem& particles) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const int id : particles.liveIds()) {
+        const fluid::ParticleState p = particles.particle(id);
+        list.push_back(
+            {{"id", id}, {"x", p.x}, {"y", p.y}, {"vx", p.vx}, {"vy", p.vy}, {"flags", particles.flags(id)}});
+    }
+    return list;
+}
+
 }  // namespace
 
-nlohmann::json makeDump(const runtime::Game& game, bool withTiming) {
+nlohmann::json makeDump(const runtime::Game& game, const DumpContents& contents) {
     const runtime::Room& room = game.room();
     nlohmann::json dump;
     dump["frame"] = game.frame();
@@ -51,7 +61,8 @@ nlohmann::json makeDump(const runtime::Game& game, bool withTiming) {
     dump["texts"] = std::move(texts);
     dump["messages"] = game.messages().shown();
     dump["particles"] = room.particles().count();
-    if (withTiming) {
+    if (contents.particles) dump["particle_list"] = particleList(room.particles());
+    if (contents.timing) {
         nlohmann::json timing = nlohmann::json::object();
         for (const auto& [phase, times] : game.profile().milliseconds) timing[phase] = median(times);
         dump["timing"] = std::move(timing);

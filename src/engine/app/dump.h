@@ -8,6 +8,11 @@ class Game;
 
 namespace regolith::app {
 
-nlohmann::json makeDump(const runtime::Game& game, bool withTiming);
+struct DumpContents {
+    bool timing = false;     // medians of the per-phase frame times
+    bool particles = false;  // every live particle as particle_list
+};
+
+nlohmann::json makeDump(const runtime::Game& game, const DumpContents& contents);
 
 }  // namespace regolith::app

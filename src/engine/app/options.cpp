@@ -22,6 +22,7 @@ const char* usage() {
            "  --dump FILE          at exit, a JSON snapshot ('-' for standard output)\n"
            "  --screenshot FILE    at exit, the last frame as PNG\n"
            "  --profile            add per-phase frame timings to the dump\n"
+           "  --dump-particles     the dump also lists every live particle\n"
            "  --no-pixels          run draw handlers and record texts, rasterise nothing\n"
            "  --settings-dir DIR   where the settings file lives\n"
            "  --content-dir DIR    where content is read from\n"
@@ -50,6 +51,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         else if (a == "--profile")
             o.profile = true;
+        else if (a == "--dump-particles")
+            o.dumpParticles = true;
         else if (a == "--no-pixels")
             o.noPixels = true;
         else if (a == "--room") {

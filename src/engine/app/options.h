@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::string> dumpFile;  // "-" for standard output
     std::optional<std::string> screenshotFile;
     bool profile = false;
+    bool dumpParticles = false;
     bool noPixels = false;
     std::optional<std::string> settingsDir;
     std::optional<std::string> contentDir;

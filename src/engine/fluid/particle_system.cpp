@@ -36,6 +36,14 @@ ParticleState ParticleSystem::particle(int id) const {
     return {toPixels(store_.x[id]), toPixels(store_.y[id]), toPixels(store_.vx[id]), toPixels(store_.vy[id])};
 }
 
+std::vector<int> ParticleSystem::liveIds() const {
+    std::vector<int> ids;
+    ids.reserve(static_cast<std::size_t>(count()));
+    for (int slot : store_.liveSlots())
+        if (store_.alive(slot)) ids.push_back(slot);
+    return ids;
+}
+
 void ParticleSystem::setParticleVelocity(int id, float vx, float vy) {
     if (!store_.alive(id) || !std::isfinite(vx) || !std::isfinite(vy)) return;
     store_.vx[id] = physics::toMetres(vx);

@@ -30,6 +30,9 @@ class ParticleSystem {
     void setParticleVelocity(int id, float vx, float vy);
     void destroyParticle(int id);
     int count() const { return store_.liveCount(); }
+    // The ids of the live particles in creation order, and a live particle's type flags.
+    std::vector<int> liveIds() const;
+    unsigned flags(int id) const { return store_.alive(id) ? store_.flags[id] : 0u; }
 
     // Fills the box with a square lattice of spacing 1.5 × radius, centred in the box, numbered row by
     // row from the top and left to right. Returns the group's id.
