@@ -147,7 +147,9 @@ void World::setMaxMotorForce(JointId id, float newtons) {
 }
 
 void World::setLimits(JointId id, float lower, float upper) {
-    const auto [low, high] = std::minmax(lower, upper);
+    // Plain names, not a structured binding: lambdas may capture those only from clang 16 on,
+    // and the browser build's compiler is older.
+    const float low = std::min(lower, upper), high = std::max(lower, upper);
     changeMotorJoint(joint(id), [&](auto& j) { j.SetLimits(limitToBox2d(j, low), limitToBox2d(j, high)); });
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -24,8 +26,13 @@ bool parseInteger(const std::string& s, std::int64_t& out) {
 }
 
 bool parseCoordinate(const std::string& s, float& out) {
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && ptr == s.data() + s.size() && std::isfinite(out);
+    // strtof, not from_chars: the browser build's standard library has no floating from_chars.
+    // A sign of '+' and hexadecimal stay refused, as from_chars refuses them.
+    if (s.empty() || s[0] == '+' || s.find_first_of("xX") != std::string::npos) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtof(s.c_str(), &end);
+    return end == s.c_str() + s.size() && errno != ERANGE && std::isfinite(out);
 }
 
 std::string lower(std::string s) {

@@ -7,7 +7,6 @@
 #include <SimpleIni.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -63,10 +62,14 @@ std::string spellNumber(double value) {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e15) {
         return std::to_string(static_cast<long long>(value));
     }
+    // Shortest text that parses back to the same double (by hand: the browser build's standard
+    // library has no floating to_chars).
     char buffer[64];
-    // Shortest text that parses back to the same double.
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+        if (std::strtod(buffer, nullptr) == value) break;
+    }
+    return buffer;
 }
 
 }  // namespace regolith::platform
