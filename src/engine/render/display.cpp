@@ -25,15 +25,17 @@ int renderDriverIndex(const char* name) {
     return -1;
 }
 
-// OpenGL for custom blend pairs; the software renderer only where there is no GL at all, which
-// draws everything but blends every pair as normal.
+// OpenGL for custom blend pairs (OpenGL ES 2 where that is all there is: WebGL in a browser); the
+// software renderer only where there is no GL at all, which draws everything but blends every pair
+// as normal.
 SDL_Renderer* makeRenderer(SDL_Window* window) {
     // We never mix raw GL calls with SDL's, so SDL may batch draws even with a driver named.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (const int gl = renderDriverIndex("opengl"); gl >= 0)
-        if (SDL_Renderer* r =
-                SDL_CreateRenderer(window, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))
-            return r;
+    for (const char* driver : {"opengl", "opengles2"})
+        if (const int gl = renderDriverIndex(driver); gl >= 0)
+            if (SDL_Renderer* r =
+                    SDL_CreateRenderer(window, gl, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))
+                return r;
     const int software = renderDriverIndex("software");
     return software < 0
                ? nullptr
@@ -76,10 +78,19 @@ Display::Display(bool headless, bool noPixels, const std::string& title) {
         canvas_ = std::make_unique<Canvas>(nullptr);
         return;
     }
-    // A normal-priority hint: SDL_VIDEODRIVER in the environment still wins.
+#ifndef __EMSCRIPTEN__
+    // A normal-priority hint: SDL_VIDEODRIVER in the environment still wins. A page has only its
+    // canvas; headless there means only that nobody waits at a message box.
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#endif
     video_.emplace();
+#ifdef __EMSCRIPTEN__
+    // The window is the page's canvas, kept at the field's size; the page scales it with its aspect.
+    const Uint32 flags = 0;
+    static_cast<void>(headless);
+#else
     const Uint32 flags = SDL_WINDOW_RESIZABLE | (headless ? SDL_WINDOW_HIDDEN : 0);
+#endif
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFieldWidth,
                                    kFieldHeight, flags));
     if (!window_) throw sdlError("cannot open the window");

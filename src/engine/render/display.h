@@ -22,7 +22,8 @@ class Display {
 
     Canvas& canvas() { return *canvas_; }
     bool hasPixels() const { return renderer_ != nullptr; }
-    // The name of the SDL render driver in use ("opengl", or "software" where GL is missing).
+    // The name of the SDL render driver in use ("opengl", "opengles2" in a browser, or "software"
+    // where GL is missing).
     std::string rendererName() const;
     // For tests and tools that need SDL itself; null without pixels.
     SDL_Window* window() const { return window_.get(); }

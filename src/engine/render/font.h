@@ -1,5 +1,5 @@
 #pragma once
-// A font found by family name through fontconfig, so that content names a family and the system
+// A font found by family name (font_file.h), so that content names a family and the system
 // supplies the file. Text is rasterised white; the canvas tints it, which lets one texture serve
 // a readout in every colour.
 #include <cstdint>
@@ -19,8 +19,8 @@ struct TextSize {
 
 class Font {
   public:
-    // Fontconfig's best match for the family, in pixels; throws std::runtime_error naming the
-    // family when fontconfig has no file for it or the file does not open.
+    // The best match for the family, in pixels; throws std::runtime_error naming the family when
+    // there is no file for it or the file does not open.
     static std::unique_ptr<Font> open(const std::string& family, int size, bool bold);
     ~Font();
     Font(const Font&) = delete;

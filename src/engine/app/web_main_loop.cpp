@@ -1,0 +1,78 @@
+#ifdef __EMSCRIPTEN__
+#include "engine/app/web_main_loop.h"
+
+#include <emscripten.h>
+
+#include "engine/app/frame_clock.h"
+#include "engine/app/session.h"
+
+namespace regolith::app {
+
+namespace {
+
+constexpr int kKeepRunning = -1;
+
+// web_page.js defines what the page does with the result.
+EM_JS(void, regolithFinished, (int code, int saved, double fps),
+      { Module.regolithFinished(code, saved, fps); });
+
+struct BrowserRun {
+    std::unique_ptr<Session> session;
+    FrameClock clock;
+    int timerSpeed = 0;  // the frame rate the browser's timer is set for
+    long framesTimed = 0;
+    double firstFrameMs = 0.0, lastFrameMs = 0.0;
+};
+
+// The browser's timer fires a little more often than the room's speed; the frame clock lets
+// through exactly the frames that are due, so logic runs at the room's speed on any timer.
+void setTimerFor(BrowserRun& run, int speed) {
+    if (speed == run.timerSpeed) return;
+    run.timerSpeed = speed > 0 ? speed : 60;
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / run.timerSpeed);
+}
+
+double framesPerSecond(const BrowserRun& run) {
+    const double span = run.lastFrameMs - run.firstFrameMs;
+    return run.framesTimed > 1 && span > 0.0 ? 1000.0 * static_cast<double>(run.framesTimed - 1) / span : 0.0;
+}
+
+void stop(BrowserRun& run, int code) {
+    emscripten_cancel_main_loop();
+    // The session stays: its window is the page's canvas, which keeps showing the last frame.
+    tellPageFinished(code, code == kExitDone && run.session->endedByGame(), framesPerSecond(run));
+}
+
+void frame(void* arg) {
+    BrowserRun& run = *static_cast<BrowserRun*>(arg);
+    const int code = exitCodeOf([&] {
+        if (!run.session->running()) return run.session->finish();
+        if (!run.clock.takeDueFrame(run.session->roomSpeed())) return kKeepRunning;
+        run.session->runFrame();
+        run.lastFrameMs = emscripten_get_now();
+        if (run.framesTimed++ == 0) run.firstFrameMs = run.lastFrameMs;
+        setTimerFor(run, run.session->roomSpeed());
+        return run.session->running() ? kKeepRunning : run.session->finish();
+    });
+    if (code != kKeepRunning) stop(run, code);
+}
+
+}  // namespace
+
+int tellPageFinished(int code, bool progressSaved, double fps) {
+    regolithFinished(code, progressSaved ? 1 : 0, fps);
+    return code;
+}
+
+int runInBrowser(std::unique_ptr<Session> session) {
+    static BrowserRun run;
+    run.session = std::move(session);
+    const int speed = run.session->roomSpeed() > 0 ? run.session->roomSpeed() : 60;
+    emscripten_set_main_loop_arg(frame, &run, speed, 0);
+    run.timerSpeed = 0;
+    setTimerFor(run, speed);
+    return kExitDone;
+}
+
+}  // namespace regolith::app
+#endif
