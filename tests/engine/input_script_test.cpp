@@ -21,6 +21,7 @@ TEST(InputScript, ParsesEveryActionAndExpandsClicks) {
     EXPECT_EQ(s.events[1].action, A::Press);
     EXPECT_EQ(s.events[1].frame, 3);
     EXPECT_FLOAT_EQ(s.events[1].x, 100.5f);
+    EXPECT_FLOAT_EQ(parseInputScript("1 move -2.5e1 .5\n", "t.txt").events.at(0).x, -25.0f);
     EXPECT_EQ(s.events[2].action, A::Release);  // the click's release, one frame later
     EXPECT_EQ(s.events[2].frame, 4);
     EXPECT_EQ(s.events[4].action, A::Release);
@@ -41,6 +42,11 @@ TEST(InputScript, ErrorsNameTheFileAndLine) {
              Case{"4\n", "t.txt:1: missing action after frame 4"},
              Case{"4 move\n", "t.txt:1: 'move' needs X Y"},
              Case{"4 press a b\n", "t.txt:1: X and Y must be numbers"},
+             Case{"4 press +1 2\n", "t.txt:1: X and Y must be numbers"},
+             Case{"4 press 0x10 2\n", "t.txt:1: X and Y must be numbers"},
+             Case{"4 press 1 1e99\n", "t.txt:1: X and Y must be numbers"},
+             Case{"4 press inf 2\n", "t.txt:1: X and Y must be numbers"},
+             Case{"4 press 1.5.2 2\n", "t.txt:1: X and Y must be numbers"},
              Case{"4 key\n", "t.txt:1: 'key' takes exactly one key name"},
          }) {
         EXPECT_EQ(parseInputScript(c.text, "t.txt").error, c.error) << c.text;

@@ -8,8 +8,8 @@ namespace {
 TEST(Options, ReadsEveryOption) {
     const ParsedOptions p =
         parseOptions({"--room", "room_x", "--headless", "--frames", "30", "--input", "in.txt", "--dump", "-",
-                      "--screenshot", "s.png", "--profile", "--settings-dir", "/tmp/s", "--content-dir",
-                      "/tmp/c", "--seed", "42"});
+                      "--screenshot", "s.png", "--profile", "--dump-particles", "--settings-dir", "/tmp/s",
+                      "--content-dir", "/tmp/c", "--seed", "42"});
     ASSERT_EQ(p.error, "");
     EXPECT_EQ(*p.options.roomName, "room_x");
     EXPECT_TRUE(p.options.headless);
@@ -18,6 +18,7 @@ TEST(Options, ReadsEveryOption) {
     EXPECT_EQ(*p.options.dumpFile, "-");
     EXPECT_EQ(*p.options.screenshotFile, "s.png");
     EXPECT_TRUE(p.options.profile);
+    EXPECT_TRUE(p.options.dumpParticles);
     EXPECT_EQ(*p.options.settingsDir, "/tmp/s");
     EXPECT_EQ(*p.options.contentDir, "/tmp/c");
     EXPECT_EQ(p.options.seed, 42u);

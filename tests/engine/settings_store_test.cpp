@@ -84,5 +84,12 @@ TEST(SpellNumber, WholeNumbersHaveNoDecimals) {
     EXPECT_EQ(std::stod(spellNumber(0.1)), 0.1);
 }
 
+TEST(SpellNumber, FractionsTakeTheShortestTextThatReadsBack) {
+    EXPECT_EQ(spellNumber(0.1), "0.1");
+    EXPECT_EQ(spellNumber(2.5), "2.5");
+    for (const double v : {1.0 / 3.0, -2.0 / 7.0, 1e-300, 1.7976931348623157e308, 123456.789})
+        EXPECT_EQ(std::stod(spellNumber(v)), v) << spellNumber(v);
+}
+
 }  // namespace
 }  // namespace regolith::platform
