@@ -23,7 +23,9 @@ void FrameClock::waitForNextFrame(int framesPerSecond) {
 }
 
 bool FrameClock::takeDueFrame(int framesPerSecond) {
-    if (ticksUntilDue(framesPerSecond) > 0) return false;
+    // Callbacks at the display's rate come with some jitter; one a little early still takes the
+    // frame, or a 60 Hz display would drop frames of a 60 fps room.
+    if (ticksUntilDue(framesPerSecond) > period_ / 4) return false;
     next_ += period_;
     return true;
 }

@@ -19,18 +19,9 @@ EM_JS(void, regolithFinished, (int code, int saved, double fps),
 struct BrowserRun {
     std::unique_ptr<Session> session;
     FrameClock clock;
-    int timerSpeed = 0;  // the frame rate the browser's timer is set for
     long framesTimed = 0;
     double firstFrameMs = 0.0, lastFrameMs = 0.0;
 };
-
-// The browser's timer fires a little more often than the room's speed; the frame clock lets
-// through exactly the frames that are due, so logic runs at the room's speed on any timer.
-void setTimerFor(BrowserRun& run, int speed) {
-    if (speed == run.timerSpeed) return;
-    run.timerSpeed = speed > 0 ? speed : 60;
-    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 1000 / run.timerSpeed);
-}
 
 double framesPerSecond(const BrowserRun& run) {
     const double span = run.lastFrameMs - run.firstFrameMs;
@@ -51,7 +42,6 @@ void frame(void* arg) {
         run.session->runFrame();
         run.lastFrameMs = emscripten_get_now();
         if (run.framesTimed++ == 0) run.firstFrameMs = run.lastFrameMs;
-        setTimerFor(run, run.session->roomSpeed());
         return run.session->running() ? kKeepRunning : run.session->finish();
     });
     if (code != kKeepRunning) stop(run, code);
@@ -67,10 +57,9 @@ int tellPageFinished(int code, bool progressSaved, double fps) {
 int runInBrowser(std::unique_ptr<Session> session) {
     static BrowserRun run;
     run.session = std::move(session);
-    const int speed = run.session->roomSpeed() > 0 ? run.session->roomSpeed() : 60;
-    emscripten_set_main_loop_arg(frame, &run, speed, 0);
-    run.timerSpeed = 0;
-    setTimerFor(run, speed);
+    // Called back at the display's refresh, in step with the page's compositing; the frame clock
+    // lets through the frames that are due, so logic keeps the room's speed on any display.
+    emscripten_set_main_loop_arg(frame, &run, 0, 0);
     return kExitDone;
 }
 
