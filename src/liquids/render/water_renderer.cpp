@@ -1,5 +1,8 @@
 #include "liquids/render/water_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/runtime/game.h"
 
 namespace regolith::liquids {
@@ -9,10 +12,28 @@ namespace {
 constexpr render::Rgb kClearWhite = render::kWhite;
 constexpr float kHighlightStrength = 0.2f;
 
+// A splat lands with linear filtering at a fractional place, so it may reach a pixel beyond its box.
+constexpr float kSplatMargin = 2.0f;
+
 }  // namespace
+
+void SplatExtent::cover(float x1, float y1, float x2, float y2) {
+    if (empty) {
+        *this = {x1, y1, x2, y2, false};
+        return;
+    }
+    left = std::min(left, x1);
+    top = std::min(top, y1);
+    right = std::max(right, x2);
+    bottom = std::max(bottom, y2);
+}
 
 void SplatPen::at(float x, float y) const {
     canvas_.drawSprite(sprite_, 0, x, y, 1.0f, 1.0f, 0.0f, render::kWhite, 1.0f);
+    const float left = x - sprite_.originX(), top = y - sprite_.originY();
+    extent_.cover(left - kSplatMargin, top - kSplatMargin,
+                  left + static_cast<float>(sprite_.width()) + kSplatMargin,
+                  top + static_cast<float>(sprite_.height()) + kSplatMargin);
 }
 
 WaterRenderer::WaterRenderer(render::Canvas& canvas, const WaterScene& scene,
@@ -45,7 +66,7 @@ void WaterRenderer::drawField(const fluid::ParticleSystem& particles, unsigned f
 
 void WaterRenderer::drawFrame(const LayerSplats& splat, const render::Sprite& sprite) {
     restoreLostTargets();
-    const SplatPen pen(canvas_, sprite);
+    SplatPen pen(canvas_, sprite);
     canvas_.setColor(render::kWhite);
     canvas_.setAlpha(1.0f);
     for (int layer = 0; layer < scene_.layerCount; ++layer) splatLayer(layer, splat, pen);
@@ -63,21 +84,26 @@ void WaterRenderer::restoreLostTargets() {
 }
 
 // Cleared to transparent white, additive splats leave the colour white and sum their coverage in alpha.
-void WaterRenderer::splatLayer(int layer, const LayerSplats& splat, const SplatPen& pen) {
+void WaterRenderer::splatLayer(int layer, const LayerSplats& splat, SplatPen& pen) {
     const render::TargetId target = water_[static_cast<std::size_t>(layer)];
     canvas_.setTarget(target);
     canvas_.clear(kClearWhite, 0.0f);
     canvas_.setBlend(render::kBlendAdd);
+    pen.forget();
     splat(layer, pen);
-    sharpen();
+    sharpen(pen.extent());
     canvas_.resetTarget();
 }
 
-void WaterRenderer::sharpen() {
+// Only where splats landed: elsewhere the target holds no coverage, which the passes would keep at
+// none, and each full-target pass is a large share of a frame on a software GPU.
+void WaterRenderer::sharpen(const SplatExtent& covered) {
+    if (covered.empty) return;
+    // Whole pixels, in the same coordinates as the splats; the target clips what lies outside it.
+    const float left = std::floor(covered.left), top = std::floor(covered.top);
+    const float right = std::ceil(covered.right), bottom = std::ceil(covered.bottom);
     canvas_.setBlend(scene_.threshold.pair);
-    const auto w = static_cast<float>(scene_.width);
-    const auto h = static_cast<float>(scene_.height);
-    for (int pass = 0; pass < scene_.threshold.passes; ++pass) canvas_.fillRect(0.0f, 0.0f, w, h);
+    for (int pass = 0; pass < scene_.threshold.passes; ++pass) canvas_.fillRect(left, top, right, bottom);
 }
 
 int WaterRenderer::firstLayerOf(int highlight) const {

@@ -19,15 +19,26 @@ class Entity;
 
 namespace regolith::liquids {
 
-// Draws one splat at a particle's position into the layer being built.
+// The box that a layer's splats cover, in target pixels; empty until the first splat.
+struct SplatExtent {
+    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+    bool empty = true;
+    void cover(float x1, float y1, float x2, float y2);
+};
+
+// Draws one splat at a particle's position into the layer being built, and keeps the box that the
+// splats cover so that the sharpening passes need not go over the empty rest of the target.
 class SplatPen {
   public:
     SplatPen(render::Canvas& canvas, const render::Sprite& sprite) : canvas_(canvas), sprite_(sprite) {}
     void at(float x, float y) const;
+    const SplatExtent& extent() const { return extent_; }
+    void forget() { extent_ = {}; }
 
   private:
     render::Canvas& canvas_;
     const render::Sprite& sprite_;
+    mutable SplatExtent extent_;  // what the drawing so far has touched, not the pen's own state
 };
 
 class WaterRenderer {
@@ -55,8 +66,8 @@ class WaterRenderer {
   private:
     void drawFrame(const LayerSplats& splatLayer, const render::Sprite& splat);
     void restoreLostTargets();
-    void splatLayer(int layer, const LayerSplats& splat, const SplatPen& pen);
-    void sharpen();  // the current target
+    void splatLayer(int layer, const LayerSplats& splat, SplatPen& pen);
+    void sharpen(const SplatExtent& covered);  // the current target, where the splats reach
     void buildHighlight(int index);
     void composite();
     // The water targets that a highlight target is built from.
