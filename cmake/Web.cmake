@@ -29,6 +29,16 @@ regolith_web_library(box2d::box2d libbox2d.a ${web_include})
 set_property(TARGET PkgConfig::SDL2_IMAGE PROPERTY INTERFACE_LINK_LIBRARIES regolith_web_png regolith_web_z SDL2::SDL2)
 set_property(TARGET PkgConfig::SDL2_TTF PROPERTY INTERFACE_LINK_LIBRARIES regolith_web_freetype regolith_web_z SDL2::SDL2)
 set_property(TARGET regolith_web_png PROPERTY INTERFACE_LINK_LIBRARIES regolith_web_z)
+if(REGOLITH_BENCH)
+  set(REGOLITH_WEB_BENCH_LIBS "" CACHE PATH "The folder 'scripts/web-libs bench' printed")
+  if(NOT EXISTS "${REGOLITH_WEB_BENCH_LIBS}/lib/libbenchmark.a")
+    message(FATAL_ERROR "REGOLITH_WEB_BENCH_LIBS must name the folder that 'scripts/web-libs bench' printed")
+  endif()
+  add_library(benchmark::benchmark STATIC IMPORTED GLOBAL)
+  set_target_properties(benchmark::benchmark PROPERTIES
+                        IMPORTED_LOCATION ${REGOLITH_WEB_BENCH_LIBS}/lib/libbenchmark.a
+                        INTERFACE_INCLUDE_DIRECTORIES ${REGOLITH_WEB_BENCH_LIBS}/include)
+endif()
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_property(TARGET nlohmann_json::nlohmann_json PROPERTY INTERFACE_INCLUDE_DIRECTORIES ${web_host_headers})
 # Fonts come bundled with the page (font_file.h), not through fontconfig.

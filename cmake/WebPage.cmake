@@ -36,3 +36,12 @@ target_link_options(regolith PRIVATE
   -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
   "SHELL:--shell-file ${web_shell}" "SHELL:--pre-js ${web_pre_js}"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content" "SHELL:--preload-file ${web_fonts}@/fonts")
+
+# A benchmark as a page of its own, build/web/bench/NAME.html; its output goes into the page.
+function(regolith_web_bench_page name)
+  set(shell ${CMAKE_SOURCE_DIR}/bench/web_shell.html)
+  set_target_properties(${name} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench
+                        LINK_DEPENDS ${shell})
+  target_link_options(${name} PRIVATE -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sEXIT_RUNTIME=1
+                      -sMINIFY_HTML=0 "SHELL:--shell-file ${shell}")
+endfunction()

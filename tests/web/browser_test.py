@@ -243,7 +243,13 @@ def main():
         return 1
     passed, failed = 0, 0
     start = time.monotonic()
-    with PageServer(args.page) as server, Browser() as browser:
+    try:
+        browser = Browser()
+    except (BrowserError, OSError) as e:
+        print("browser test: the browser does not start: %s" % e)
+        print("0 passed, 1 failed")
+        return 1
+    with PageServer(args.page) as server, browser:
         checks = [(c["name"], lambda c=c: check_case(browser, server.address, args.native, c, args.out))
                   for c in CASES]
         checks.append(("saved progress", lambda: check_saved_progress(browser, server.address)))

@@ -24,7 +24,8 @@ class Browser:
     """One headless Chromium with one tab. WebGL runs on SwiftShader, the CPU renderer, so the
     page draws the same on every machine and needs no GPU or display."""
 
-    def __init__(self, window=(1024, 768)):
+    def __init__(self, window=(1024, 768), cpus=None):
+        """cpus: a taskset list ("3") to pin every process of the browser to, for timing."""
         self._profile = tempfile.mkdtemp(prefix="regolith-chromium-")
         to_browser_r, self._to_browser = os.pipe()
         self._from_browser, from_browser_w = os.pipe()
@@ -36,8 +37,9 @@ class Browser:
             os.dup2(from_browser_w, high_w)
             os.dup2(high_r, 3)
             os.dup2(high_w, 4)
+        pin = ["taskset", "-c", cpus] if cpus else []
         self._process = subprocess.Popen(
-            [find_chromium(), "--headless=new", "--no-sandbox", "--use-angle=swiftshader",
+            pin + [find_chromium(), "--headless=new", "--no-sandbox", "--use-angle=swiftshader",
              "--enable-unsafe-swiftshader", "--remote-debugging-pipe", "--no-first-run",
              "--no-default-browser-check", "--disable-extensions", "--mute-audio",
              "--user-data-dir=" + self._profile, "--window-size=%d,%d" % window, "about:blank"],
