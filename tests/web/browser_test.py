@@ -230,6 +230,45 @@ def check_saved_progress(browser, address):
     return problems, "resumed in %s" % resumed
 
 
+def field_to_page(browser, x, y):
+    """Where a field position lies on the page, wherever the page has put and scaled the canvas."""
+    box = browser.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+                           " return [r.left, r.top, r.width, r.height]; })()")
+    return box[0] + x * box[2] / 1024.0, box[1] + y * box[3] / 768.0
+
+
+def hold_right_button(browser, address, touch):
+    """Holds level 1's Right button with the mouse or a finger on a page of another size than the
+    field, and reads where the rover got to: the page must scale the field and map the pointer back."""
+    browser.command("Emulation.setDeviceMetricsOverride", {"width": 800, "height": 450, "deviceScaleFactor": 1,
+                                                           "mobile": False}, in_page=True)
+    browser.command("Emulation.setTouchEmulationEnabled", {"enabled": touch}, in_page=True)
+    try:
+        browser.open(page_url(address, {"room": "room_space_robot_01", "frames": 240, "headless": 1, "dump": 1}))
+        browser.wait_for("typeof Module !== 'undefined' && Module.calledRun === true", 60)
+        time.sleep(0.5)  # the rover is placed one frame after the room starts
+        x, y = field_to_page(browser, 172, 708)
+        if touch:
+            browser.command("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]},
+                            in_page=True)
+        else:
+            browser.command("Input.dispatchMouseEvent", {"type": "mousePressed", "x": x, "y": y, "button": "left",
+                                                         "buttons": 1, "clickCount": 1}, in_page=True)
+        browser.wait_for("document.body.dataset.finished === 'yes'", 60)
+        dump = json.loads(browser.evaluate("document.getElementById('dump').textContent"))
+    finally:
+        browser.command("Emulation.setTouchEmulationEnabled", {"enabled": False}, in_page=True)
+        browser.command("Emulation.clearDeviceMetricsOverride", {}, in_page=True)
+    rover = next((e for e in dump["entities"] if e["type"] == "obj_luno_model"), None)
+    button = next(e for e in dump["entities"] if e["type"] == "obj_Right")
+    problems = []
+    if button["image_index"] != 1:
+        problems.append("the Right button does not show pressed under the %s" % ("finger" if touch else "mouse"))
+    if rover is None or rover["x"] < 120:
+        problems.append("the rover did not drive (x %s)" % (rover and round(rover["x"], 1)))
+    return problems, "rover at x %.0f after holding Right on an 800 x 450 page" % (rover["x"] if rover else -1)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--page", required=True, help="the web build folder (index.html)")
@@ -252,6 +291,8 @@ def main():
     with PageServer(args.page) as server, browser:
         checks = [(c["name"], lambda c=c: check_case(browser, server.address, args.native, c, args.out))
                   for c in CASES]
+        checks.append(("mouse on a scaled page", lambda: hold_right_button(browser, server.address, False)))
+        checks.append(("touch on a scaled page", lambda: hold_right_button(browser, server.address, True)))
         checks.append(("saved progress", lambda: check_saved_progress(browser, server.address)))
         for name, check in checks:
             try:
