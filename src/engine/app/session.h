@@ -1,7 +1,8 @@
 #pragma once
 // One run of the game as the command line asks for it: the display, the game in its start room,
 // the scripted input, and the dump and screenshot at the end. The loop around it belongs to the
-// host: a plain loop on the desktop, the browser's timer on a web page.
+// host: a plain loop on the desktop, the browser's frame callback on a web page.
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
