@@ -57,6 +57,12 @@ def run_native(native, case, out_dir):
         return json.load(f), shot
 
 
+def page_timeout(frames):
+    """The game runs in real time at the room's speed; on a loaded machine the page may reach only
+    a few frames a second, which is slow but not wrong."""
+    return 60 + frames / 5
+
+
 def page_url(address, params):
     return address + "index.html?" + urllib.parse.urlencode(params)
 
@@ -83,8 +89,7 @@ def run_browser(browser, address, case, out_dir):
             params["input"] = f.read()
     if case.get("particles"):
         params["dump-particles"] = 1
-    # Real time at the room's speed, plus loading; generous for a loaded machine.
-    result = run_page(browser, address, params, timeout=60 + case["frames"] / 10)
+    result = run_page(browser, address, params, timeout=page_timeout(case["frames"]))
     if result["exit_code"] != 0:
         raise CaseFailure("page run failed (%d): %s" % (result["exit_code"], result["log"].strip()))
     prefix = "data:image/png;base64,"
@@ -216,14 +221,14 @@ def check_saved_progress(browser, address):
     with open(os.path.join(DATA, "drive_to_level2_and_save.txt")) as f:
         script = f.read()
     first = run_page(browser, address, {"room": "room_title", "frames": 2000, "headless": 1, "dump": 1,
-                                        "input": script}, timeout=120)
+                                        "input": script}, timeout=page_timeout(800))
     problems = []
     if first["exit_code"] != 0 or json.loads(first["dump"])["room"] != "room_space_robot_02":
         problems.append("the drive did not end in level 2 (%d): %s" % (first["exit_code"], first["log"]))
     if first["status"] != "Progress saved. Reload the page to resume.":
         problems.append("the page said %r after Backspace" % first["status"])
     second = run_page(browser, address, {"room": "room_title", "frames": 105, "headless": 1, "dump": 1},
-                      timeout=60)
+                      timeout=page_timeout(105))
     resumed = json.loads(second["dump"])["room"] if second["dump"] else None
     if resumed != "room_space_robot_02":
         problems.append("the next visit opened %r, not room_space_robot_02" % resumed)
@@ -254,7 +259,7 @@ def hold_right_button(browser, address, touch):
         else:
             browser.command("Input.dispatchMouseEvent", {"type": "mousePressed", "x": x, "y": y, "button": "left",
                                                          "buttons": 1, "clickCount": 1}, in_page=True)
-        browser.wait_for("document.body.dataset.finished === 'yes'", 60)
+        browser.wait_for("document.body.dataset.finished === 'yes'", page_timeout(240))
         dump = json.loads(browser.evaluate("document.getElementById('dump').textContent"))
     finally:
         browser.command("Emulation.setTouchEmulationEnabled", {"enabled": False}, in_page=True)
