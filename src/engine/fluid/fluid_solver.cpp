@@ -11,7 +11,7 @@ void FluidSolver::reserve(int slots) {
     work_.reserve(reserved_);
     grid_.reserve(reserved_);
     pairs_.reserve(reserved_);
-    pressure_.reserve(pairs_.capacity());
+    pressure_.reserve(reserved_, pairs_.capacity());
     bodies_.reserve(reserved_);
     predictedX_.reserve(reserved_);
     predictedY_.reserve(reserved_);
@@ -34,6 +34,7 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
     slotToWork_.assign(store.slotCount(), -1);
     const auto order = grid_.order();
     work_.freshCount = 0;
+    work_.allPlainWater = true;
     for (int s = 0; s < n; ++s) {
         const int k = order[s], slot = live[k];
         work_.x0[s] = store.x[slot];
@@ -46,6 +47,7 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
         work_.group[s] = store.group[slot];
         work_.freshness[s] = store.freshness[slot];
         if (work_.freshness[s] > 0.0f) ++work_.freshCount;
+        work_.allPlainWater &= work_.flags[s] == kWater && work_.group[s] == kNoGroup;
         work_.slot[s] = slot;
         slotToWork_[slot] = s;
     }
@@ -95,10 +97,12 @@ void FluidSolver::step(b2World& world, ParticleStore& store, GroupSet& groups, c
                        b2Vec2 gravity, float dt) {
     const b2Vec2 worldGravity = world.GetGravity();
     gather(store, gravity, dt, p.reach);
-    pairs_.find(grid_, work_, p.reach, groups.rigidFlags());
-    const auto pairs = pairs_.pairs();
+    pairs_.find(grid_, work_, p.reach, groups.rigidFlags(),
+                [&](int i, std::span<const int> others, std::span<const std::uint8_t> modes) {
+                    exchangeVelocity(i, others, modes, work_, p, dt);
+                });
+    const PairRuns pairs = pairs_.runs();
 
-    exchangeVelocity(pairs, work_, p, dt);
     for (int s = 0; s < work_.size; ++s) {
         work_.x[s] = work_.x0[s] + work_.vx[s] * dt;
         work_.y[s] = work_.y0[s] + work_.vy[s] * dt;
@@ -111,8 +115,8 @@ void FluidSolver::step(b2World& world, ParticleStore& store, GroupSet& groups, c
     }
     pressure_.measure(pairs, work_, p);
     for (int i = 0; i < p.pressureIterations; ++i) {
-        if (i > 0) pressure_.remeasure(pairs, work_, p);
-        pressure_.push(pairs, work_, p);
+        if (i > 0) pressure_.remeasure(work_, p);
+        pressure_.push(work_, p);
         bodies_.holdToPlanes(work_);
     }
     repelContacts(pairs, work_, p);
@@ -122,7 +126,9 @@ void FluidSolver::step(b2World& world, ParticleStore& store, GroupSet& groups, c
     // The holds may have bent a rigid group; put it straight again.
     groups.matchShapes(work_, slotToWork_, true);
 
-    mixColours(pairs, work_, p.reach, p.colourMixing, store.red, store.green, store.blue);
+    // Plain water carries no colour-mixing flag, so the bulk of every scene skips the colour pass.
+    if (!work_.allPlainWater)
+        mixColours(pairs, work_, p.reach, p.colourMixing, store.red, store.green, store.blue);
     scatter(store, p, dt);
 }
 

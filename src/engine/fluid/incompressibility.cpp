@@ -7,9 +7,17 @@
 
 namespace regolith::fluid {
 
-// Pairs come sorted by their first particle, so each loop keeps that particle's sums in registers
-// for its whole run of pairs and only scatters to the second one: no store waits on the one before.
-void PressureSolver::measure(std::span<const ParticlePair> pairs, WorkSet& w, const SolverParams& p) {
+void PressureSolver::reserve(int particles, int pairs) {
+    start_.resize(static_cast<std::size_t>(particles) + 1);
+    for (auto* v : {&pushX_, &pushY_, &densityX_, &densityY_, &unitX_, &unitY_, &slope_, &closing_}) {
+        v->resize(static_cast<std::size_t>(pairs));
+    }
+    other_.resize(static_cast<std::size_t>(pairs));
+}
+
+// Runs come in order of their first particle, so each loop keeps that particle's sums in registers
+// for its whole run and only scatters to the second one: no store waits on the one before.
+void PressureSolver::measure(const PairRuns& pairs, WorkSet& w, const SolverParams& p) {
     if (w.freshCount > 0) {
         measurePairs<true>(pairs, w, p);
     } else {
@@ -21,26 +29,20 @@ void PressureSolver::measure(std::span<const ParticlePair> pairs, WorkSet& w, co
 }
 
 template <bool kSettling>
-void PressureSolver::measurePairs(std::span<const ParticlePair> pairs, WorkSet& w, const SolverParams& p) {
+void PressureSolver::measurePairs(const PairRuns& pairs, WorkSet& w, const SolverParams& p) {
     const float reach2 = p.reach * p.reach;
     const float inverseReach = 1.0f / p.reach;
     const float inverseRest = 1.0f / p.restDensity;
     std::fill_n(w.density.begin(), w.size, densityKernel(0.0f));
-    geometry_.resize(pairs.size());
-    const std::size_t count = pairs.size();
-    for (std::size_t k = 0; k < count;) {
-        const int i = pairs[k].i;
+    int kept = 0;
+    start_[0] = 0;
+    for (int i = 0; i < w.size; ++i) {
         const float xi = w.x[i], yi = w.y[i];
         [[maybe_unused]] const float moveXi = xi - w.x0[i], moveYi = yi - w.y0[i];
         float density = 0.0f;
-        for (; k < count && pairs[k].i == i; ++k) {
-            const ParticlePair& pair = pairs[k];
-            PairGeometry& g = geometry_[k];
-            g.slope = 0.0f;
-            g.densitySlope = 0.0f;
-            if constexpr (kSettling) g.closing = 0.0f;
-            if (!(pair.mode & kPairPressure)) continue;
-            const int j = pair.j;
+        for (int k = pairs.start[i]; k < pairs.start[i + 1]; ++k) {
+            if (!(pairs.mode[k] & kPairPressure)) continue;
+            const int j = pairs.other[k];
             const float dx = w.x[j] - xi, dy = w.y[j] - yi;
             if (dx * dx + dy * dy >= reach2) continue;
             const Separation apart = separation(w.x.data(), w.y.data(), i, j);
@@ -48,36 +50,43 @@ void PressureSolver::measurePairs(std::span<const ParticlePair> pairs, WorkSet& 
             const float weight = densityKernel(q);
             density += weight;
             w.density[j] += weight;
-            g.ux = apart.nx;
-            g.uy = apart.ny;
-            g.slope = pressureSlope(q) * inverseReach * inverseRest;
-            g.densitySlope = densityKernelSlope(q) * inverseReach;
+            const float slope = pressureSlope(q) * inverseReach * inverseRest;
+            const float densitySlope = densityKernelSlope(q) * inverseReach;
+            other_[kept] = j;
+            pushX_[kept] = slope * apart.nx;
+            pushY_[kept] = slope * apart.ny;
+            densityX_[kept] = densitySlope * apart.nx;
+            densityY_[kept] = densitySlope * apart.ny;
             if constexpr (kSettling) {
+                unitX_[kept] = apart.nx;
+                unitY_[kept] = apart.ny;
+                slope_[kept] = slope;
                 const float opening =
                     (w.x[j] - w.x0[j] - moveXi) * apart.nx + (w.y[j] - w.y0[j] - moveYi) * apart.ny;
-                g.closing = std::max(-opening, 0.0f);
+                closing_[kept] = std::max(-opening, 0.0f);
             }
+            ++kept;
         }
         w.density[i] += density;
+        start_[i + 1] = kept;
     }
 }
 
-void PressureSolver::remeasure(std::span<const ParticlePair> pairs, WorkSet& w, const SolverParams& p) const {
+// Between iterations the particles move by a fraction of a spacing, so each pair's density weight
+// changes to first order by its slope times how far the pair's distance changed.
+void PressureSolver::remeasure(WorkSet& w, const SolverParams& p) {
     for (int i = 0; i < w.size; ++i) {
         w.shiftX[i] = w.x[i] - w.lastX[i];
         w.shiftY[i] = w.y[i] - w.lastY[i];
         w.lastX[i] = w.x[i];
         w.lastY[i] = w.y[i];
     }
-    const std::size_t count = pairs.size();
-    for (std::size_t k = 0; k < count;) {
-        const int i = pairs[k].i;
+    for (int i = 0; i < w.size; ++i) {
         const float sxi = w.shiftX[i], syi = w.shiftY[i];
         float density = 0.0f;
-        for (; k < count && pairs[k].i == i; ++k) {
-            const PairGeometry& g = geometry_[k];
-            const int j = pairs[k].j;
-            const float change = g.densitySlope * ((w.shiftX[j] - sxi) * g.ux + (w.shiftY[j] - syi) * g.uy);
+        for (int k = start_[i]; k < start_[i + 1]; ++k) {
+            const int j = other_[k];
+            const float change = (w.shiftX[j] - sxi) * densityX_[k] + (w.shiftY[j] - syi) * densityY_[k];
             density += change;
             w.density[j] += change;
         }
@@ -93,11 +102,11 @@ void PressureSolver::updateMultipliers(WorkSet& w, const SolverParams& p) const 
     }
 }
 
-void PressureSolver::push(std::span<const ParticlePair> pairs, WorkSet& w, const SolverParams& p) {
+void PressureSolver::push(WorkSet& w, const SolverParams& p) {
     if (w.freshCount > 0) {
-        pushPairs<true>(pairs, w, p);
+        pushPairs<true>(w, p);
     } else {
-        pushPairs<false>(pairs, w, p);
+        pushPairs<false>(w, p);
     }
 }
 
@@ -105,34 +114,33 @@ void PressureSolver::push(std::span<const ParticlePair> pairs, WorkSet& w, const
 // and of the rest, the pair's freshness is overlap undone, which moves both particles without
 // setting them in motion (their start positions move with them).
 template <bool kSettling>
-void PressureSolver::pushPairs(std::span<const ParticlePair> pairs, WorkSet& w, const SolverParams& p) {
+void PressureSolver::pushPairs(WorkSet& w, const SolverParams& p) {
     std::fill_n(w.shiftX.begin(), w.size, 0.0f);
     std::fill_n(w.shiftY.begin(), w.size, 0.0f);
     if constexpr (kSettling) {
         std::fill_n(w.quietX.begin(), w.size, 0.0f);
         std::fill_n(w.quietY.begin(), w.size, 0.0f);
     }
-    const std::size_t count = pairs.size();
-    for (std::size_t k = 0; k < count;) {
-        const int i = pairs[k].i;
+    for (int i = 0; i < w.size; ++i) {
         const float lambdaI = w.lambda[i];
         float shiftX = 0.0f, shiftY = 0.0f, quietX = 0.0f, quietY = 0.0f;
-        for (; k < count && pairs[k].i == i; ++k) {
-            PairGeometry& g = geometry_[k];
-            const int j = pairs[k].j;
-            const float amount = (lambdaI + w.lambda[j]) * g.slope;
-            shiftX -= amount * g.ux;
-            shiftY -= amount * g.uy;
-            w.shiftX[j] += amount * g.ux;
-            w.shiftY[j] += amount * g.uy;
+        for (int k = start_[i]; k < start_[i + 1]; ++k) {
+            const int j = other_[k];
+            const float multiplier = lambdaI + w.lambda[j];
+            const float ax = multiplier * pushX_[k], ay = multiplier * pushY_[k];
+            shiftX -= ax;
+            shiftY -= ay;
+            w.shiftX[j] += ax;
+            w.shiftY[j] += ay;
             if constexpr (kSettling) {
-                const float stopping = std::min(amount, 0.5f * g.closing);
-                g.closing -= 2.0f * stopping;
+                const float amount = multiplier * slope_[k];
+                const float stopping = std::min(amount, 0.5f * closing_[k]);
+                closing_[k] -= 2.0f * stopping;
                 const float quiet = std::max(w.freshness[i], w.freshness[j]) * (amount - stopping);
-                quietX -= quiet * g.ux;
-                quietY -= quiet * g.uy;
-                w.quietX[j] += quiet * g.ux;
-                w.quietY[j] += quiet * g.uy;
+                quietX -= quiet * unitX_[k];
+                quietY -= quiet * unitY_[k];
+                w.quietX[j] += quiet * unitX_[k];
+                w.quietY[j] += quiet * unitY_[k];
             }
         }
         w.shiftX[i] += shiftX;

@@ -23,25 +23,27 @@ namespace regolith::fluid {
 
 class PressureSolver {
   public:
-    void reserve(int pairs) { geometry_.reserve(pairs); }
-    void measure(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p);
-    void push(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p);
-    void remeasure(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p) const;
+    void reserve(int particles, int pairs);
+    void measure(const PairRuns& pairs, WorkSet& work, const SolverParams& p);
+    void push(WorkSet& work, const SolverParams& p);
+    void remeasure(WorkSet& work, const SolverParams& p);
 
   private:
-    struct PairGeometry {
-        float ux, uy;        // unit vector from i to j
-        float slope;         // of the pressure kernel, over reach and rest density; 0 when out of reach
-        float densitySlope;  // of the density kernel per metre, for the first-order updates
-        float closing;       // how far the pair closed in this step, not yet stopped by pressure
-    };
     template <bool kSettling>
-    void measurePairs(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p);
+    void measurePairs(const PairRuns& pairs, WorkSet& work, const SolverParams& p);
     template <bool kSettling>
-    void pushPairs(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p);
+    void pushPairs(WorkSet& work, const SolverParams& p);
     void updateMultipliers(WorkSet& work, const SolverParams& p) const;
 
-    std::vector<PairGeometry> geometry_;
+    // The pairs in reach when the step's geometry was measured, as runs per first particle like
+    // the PairList's, and what the iterations need of each, premultiplied.
+    std::vector<int> start_ = std::vector<int>(1, 0), other_;
+    std::vector<float> pushX_,
+        pushY_;  // pressure kernel slope over reach and rest density, times the unit vector i -> j
+    std::vector<float> densityX_, densityY_;  // density kernel slope per metre, times the unit vector
+    // Only while fresh particles settle: the unit vector, the slope alone, and how far the pair
+    // closed in this step, not yet stopped by pressure.
+    std::vector<float> unitX_, unitY_, slope_, closing_;
 };
 
 }  // namespace regolith::fluid

@@ -9,8 +9,8 @@ namespace regolith::fluid {
 
 namespace {
 
-// Beyond this many pairs per particle the field is crushed far past anything a scene makes; the
-// extra pairs are dropped rather than letting the list grow inside a step.
+// Beyond this many pairs per particle, on average, the field is crushed far past anything a scene
+// makes; the extra pairs are dropped rather than letting the list grow inside a step.
 constexpr int kMaxPairsPerParticle = 16;
 
 std::uint8_t modeOf(const WorkSet& w, int i, int j, std::span<const std::uint8_t> groupIsRigid) {
@@ -35,90 +35,99 @@ std::uint8_t modeOf(const WorkSet& w, int i, int j, std::span<const std::uint8_t
 }  // namespace
 
 void PairList::reserve(int particles) {
-    // One slot spare: find() writes every candidate and only keeps the ones in reach.
-    pairs_.resize(static_cast<std::size_t>(particles) * kMaxPairsPerParticle + 1);
+    limit_ = static_cast<std::size_t>(particles) * kMaxPairsPerParticle;
+    // One slot spare: a candidate is written before it is known whether it is kept.
+    other_.resize(limit_ + 1);
+    mode_.resize(limit_ + 1);
+    start_.resize(static_cast<std::size_t>(particles) + 1);
 }
 
-void PairList::find(const NeighbourGrid& grid, const WorkSet& work, float reach,
-                    std::span<const std::uint8_t> groupIsRigid) {
-    count_ = 0;
-    const float reach2 = reach * reach;
+// Each particle meets the rest of its row of cells up to the reach on its right, and the rows below
+// within the reach on both sides, so every pair is seen once. Whether a candidate is in reach is a
+// coin toss for the branch predictor, so every candidate is written and the count only moves past
+// the ones that are.
+int PairList::candidates(const NeighbourGrid& grid, const WorkSet& work, float reach2, int i) {
     const int columns = grid.columns(), rows = grid.rows();
-    const std::size_t last = pairs_.size() - 1;
-    // Whether a candidate is in reach is a coin toss for the branch predictor, so every candidate
-    // is written and the count only moves past the ones that are.
-    auto consider = [&](int i, int j) {
-        const float dx = work.sx[j] - work.sx[i], dy = work.sy[j] - work.sy[i];
-        pairs_[count_] = {i, j, modeOf(work, i, j, groupIsRigid)};
-        count_ +=
-            static_cast<std::size_t>(dx * dx + dy * dy < reach2 && pairs_[count_].mode != 0 && count_ < last);
-    };
-    // Each particle meets the rest of its row of cells up to the reach on its right, and the rows
-    // below within the reach on both sides, so every pair is seen once.
-    for (int i = 0; i < work.size; ++i) {
-        const int cell = grid.cellOf(i);
-        const int row = cell / columns, column = cell % columns;
-        const int firstColumn = std::max(column - kCellsPerReach, 0);
-        const int lastColumn = std::min(column + kCellsPerReach, columns - 1);
-        const int sameRowEnd = grid.runEnd(row, lastColumn);
-        for (int j = i + 1; j < sameRowEnd; ++j) consider(i, j);
-        const int lastRow = std::min(row + kCellsPerReach, rows - 1);
-        for (int below = row + 1; below <= lastRow; ++below) {
-            const int end = grid.runEnd(below, lastColumn);
-            for (int j = grid.runBegin(below, firstColumn); j < end; ++j) consider(i, j);
+    const int cell = grid.cellOf(i);
+    const int row = cell / columns, column = cell % columns;
+    const int firstColumn = std::max(column - kCellsPerReach, 0);
+    const int lastColumn = std::min(column + kCellsPerReach, columns - 1);
+    const float xi = work.sx[i], yi = work.sy[i];
+    const float* sx = work.sx.data();
+    const float* sy = work.sy.data();
+    int* out = other_.data() + count_;
+    int kept = 0;
+    const int room = static_cast<int>(limit_ - count_);
+    auto scan = [&](int from, int to) {
+        for (int j = from; j < to; ++j) {
+            const float dx = sx[j] - xi, dy = sy[j] - yi;
+            out[kept] = j;
+            kept += static_cast<int>(dx * dx + dy * dy < reach2 && kept < room);
         }
-    }
+    };
+    scan(i + 1, grid.runEnd(row, lastColumn));
+    const int lastRow = std::min(row + kCellsPerReach, rows - 1);
+    for (int below = row + 1; below <= lastRow; ++below)
+        scan(grid.runBegin(below, firstColumn), grid.runEnd(below, lastColumn));
+    return kept;
 }
 
-// Gauss-Seidel over the pairs, which come sorted by their first particle: that particle's velocity
-// stays in registers for its whole run of pairs, so no update waits on the store before it.
-void exchangeVelocity(std::span<const ParticlePair> pairs, WorkSet& w, const SolverParams& p, float dt) {
+// Gives the pairs of i from begin on their modes, dropping the ones that carry nothing, and returns
+// the new end of the list.
+int PairList::keepModes(const WorkSet& work, std::span<const std::uint8_t> groupIsRigid, int i, int begin) {
+    int end = begin;
+    for (std::size_t k = static_cast<std::size_t>(begin); k < count_; ++k) {
+        const int j = other_[k];
+        const std::uint8_t mode = modeOf(work, i, j, groupIsRigid);
+        other_[end] = j;
+        mode_[end] = mode;
+        end += static_cast<int>(mode != 0);
+    }
+    return end;
+}
+
+// Gauss-Seidel over the run: the first particle's velocity stays in registers for its whole run,
+// so no update waits on the store before it.
+void exchangeVelocity(int i, std::span<const int> others, std::span<const std::uint8_t> modes, WorkSet& w,
+                      const SolverParams& p, float dt) {
     const float inverseReach = 1.0f / p.reach;
     const float quadratic = p.approachDampingQuadratic * dt * inverseReach;
-    const float reach2 = p.reach * p.reach;
-    const std::size_t count = pairs.size();
-    for (std::size_t k = 0; k < count;) {
-        const int i = pairs[k].i;
-        const float xi = w.sx[i], yi = w.sy[i];
-        float vxi = w.vx[i], vyi = w.vy[i];
-        for (; k < count && pairs[k].i == i; ++k) {
-            const ParticlePair& pair = pairs[k];
-            if (!(pair.mode & (kPairPressure | kPairPowder))) continue;
-            const int j = pair.j;
-            const float dx = w.sx[j] - xi, dy = w.sy[j] - yi;
-            const float d2 = dx * dx + dy * dy;
-            if (d2 <= 0.0f || d2 >= reach2) continue;
-            const float d = std::sqrt(d2);
-            const float closeness = 1.0f - d * inverseReach;
-            const float inverseD = 1.0f / d;
-            const float nx = dx * inverseD, ny = dy * inverseD;
-            float vxj = w.vx[j], vyj = w.vy[j];
-            // Neighbours closing in lose part of their approach speed, like colliding drops. Written
-            // without a branch: whether a pair closes in is a coin toss the predictor cannot learn.
-            const float closing = (vxi - vxj) * nx + (vyi - vyj) * ny;
-            const float approach = 0.5f * (closing + std::fabs(closing));
-            const float rawLoss = closeness * (p.approachDamping + quadratic * approach);
-            const float loss = rawLoss < 1.0f ? rawLoss : 1.0f;
-            const float half = 0.5f * loss * approach;
-            vxi -= half * nx;
-            vyi -= half * ny;
-            vxj += half * nx;
-            vyj += half * ny;
-            if (pair.mode & kPairPressure) {
-                const float rate = (pair.mode & kPairViscous) ? p.viscousShare : p.liquidShare;
-                const float share = 0.5f * rate * closeness;
-                const float dvx = (vxj - vxi) * share, dvy = (vyj - vyi) * share;
-                vxi += dvx;
-                vyi += dvy;
-                vxj -= dvx;
-                vyj -= dvy;
-            }
-            w.vx[j] = vxj;
-            w.vy[j] = vyj;
+    const float xi = w.sx[i], yi = w.sy[i];
+    float vxi = w.vx[i], vyi = w.vy[i];
+    const std::size_t count = others.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint8_t mode = modes[k];
+        if (!(mode & (kPairPressure | kPairPowder))) continue;
+        const int j = others[k];
+        const float dx = w.sx[j] - xi, dy = w.sy[j] - yi;
+        const float d2 = dx * dx + dy * dy;
+        if (d2 <= 0.0f) continue;
+        const float d = std::sqrt(d2);
+        const float closeness = 1.0f - d * inverseReach;
+        const float inverseD = 1.0f / d;
+        const float nx = dx * inverseD, ny = dy * inverseD;
+        const float vxj = w.vx[j], vyj = w.vy[j];
+        // Neighbours closing in lose part of their approach speed, like colliding drops. Written
+        // without a branch: whether a pair closes in is a coin toss the predictor cannot learn.
+        const float closing = (vxi - vxj) * nx + (vyi - vyj) * ny;
+        const float approach = 0.5f * (closing + std::fabs(closing));
+        const float rawLoss = closeness * (p.approachDamping + quadratic * approach);
+        const float loss = rawLoss < 1.0f ? rawLoss : 1.0f;
+        const float half = 0.5f * loss * approach;
+        float dvx = -half * nx, dvy = -half * ny;  // what i gains; j gains the opposite
+        if (mode & kPairPressure) {
+            const float rate = (mode & kPairViscous) ? p.viscousShare : p.liquidShare;
+            const float share = 0.5f * rate * closeness;
+            dvx += (vxj - vxi + 2.0f * half * nx) * share;
+            dvy += (vyj - vyi + 2.0f * half * ny) * share;
         }
-        w.vx[i] = vxi;
-        w.vy[i] = vyi;
+        vxi += dvx;
+        vyi += dvy;
+        w.vx[j] = vxj - dvx;
+        w.vy[j] = vyj - dvy;
     }
+    w.vx[i] = vxi;
+    w.vy[i] = vyi;
 }
 
 namespace {
@@ -137,59 +146,69 @@ void settleFreshOverlap(WorkSet& w, int i, int j, float nx, float ny, float push
     w.y0[j] += half * ny;
 }
 
+void repelPair(WorkSet& w, const SolverParams& p, int i, int j, std::uint8_t mode, float core) {
+    // Liquids only keep a hard core: the density constraint does the rest, but not in a film one
+    // particle thick, whose particles never reach rest density and could end up on top of each
+    // other. Powder and members of different groups keep a whole spacing.
+    const bool spaced = (mode & (kPairPowder | kPairKeepApart)) != 0;
+    const float contact = spaced ? p.spacing : core;
+    const float dx = w.x[j] - w.x[i], dy = w.y[j] - w.y[i];
+    if (dx * dx + dy * dy >= contact * contact || !(mode & (kPairPressure | kPairPowder))) return;
+    const auto [nx, ny, d] = separation(w.x.data(), w.y.data(), i, j);
+    const float overlap = contact - d;
+    const float half = 0.25f * overlap;
+    w.x[i] -= half * nx;
+    w.y[i] -= half * ny;
+    w.x[j] += half * nx;
+    w.y[j] += half * ny;
+    if (!(mode & kPairPowder)) {
+        settleFreshOverlap(w, i, j, nx, ny, 2.0f * half);
+        return;
+    }
+    // Friction on the pair's relative slide over this step: small slides stop (grains lock and
+    // pile), large ones lose a share proportional to how hard the grains press.
+    const float rx = (w.x[i] - w.x0[i]) - (w.x[j] - w.x0[j]);
+    const float ry = (w.y[i] - w.y0[i]) - (w.y[j] - w.y0[j]);
+    const float along = rx * nx + ry * ny;
+    const float tx = rx - along * nx, ty = ry - along * ny;
+    const float slide = std::sqrt(tx * tx + ty * ty);
+    if (slide <= 0.0f) return;
+    const float grip = std::min(1.0f, p.powderFriction * overlap / slide);
+    const float halfGrip = 0.5f * grip;
+    w.x[i] -= halfGrip * tx;
+    w.y[i] -= halfGrip * ty;
+    w.x[j] += halfGrip * tx;
+    w.y[j] += halfGrip * ty;
+}
+
 }  // namespace
 
-void repelContacts(std::span<const ParticlePair> pairs, WorkSet& w, const SolverParams& p) {
+void repelContacts(const PairRuns& pairs, WorkSet& w, const SolverParams& p) {
     const float core = p.liquidCore * p.spacing;
-    for (const ParticlePair& pair : pairs) {
-        // Liquids only keep a hard core: the density constraint does the rest, but not in a film one
-        // particle thick, whose particles never reach rest density and could end up on top of each
-        // other. Powder and members of different groups keep a whole spacing.
-        const bool spaced = (pair.mode & (kPairPowder | kPairKeepApart)) != 0;
-        const float contact = spaced ? p.spacing : core;
-        const float dx = w.x[pair.j] - w.x[pair.i], dy = w.y[pair.j] - w.y[pair.i];
-        if (dx * dx + dy * dy >= contact * contact || !(pair.mode & (kPairPressure | kPairPowder))) continue;
-        const auto [nx, ny, d] = separation(w.x.data(), w.y.data(), pair.i, pair.j);
-        const float overlap = contact - d;
-        const float half = 0.25f * overlap;
-        w.x[pair.i] -= half * nx;
-        w.y[pair.i] -= half * ny;
-        w.x[pair.j] += half * nx;
-        w.y[pair.j] += half * ny;
-        if (!(pair.mode & kPairPowder)) {
-            settleFreshOverlap(w, pair.i, pair.j, nx, ny, 2.0f * half);
-            continue;
-        }
-        // Friction on the pair's relative slide over this step: small slides stop (grains lock and
-        // pile), large ones lose a share proportional to how hard the grains press.
-        const float rx = (w.x[pair.i] - w.x0[pair.i]) - (w.x[pair.j] - w.x0[pair.j]);
-        const float ry = (w.y[pair.i] - w.y0[pair.i]) - (w.y[pair.j] - w.y0[pair.j]);
-        const float along = rx * nx + ry * ny;
-        const float tx = rx - along * nx, ty = ry - along * ny;
-        const float slide = std::sqrt(tx * tx + ty * ty);
-        if (slide <= 0.0f) continue;
-        const float grip = std::min(1.0f, p.powderFriction * overlap / slide);
-        const float halfGrip = 0.5f * grip;
-        w.x[pair.i] -= halfGrip * tx;
-        w.y[pair.i] -= halfGrip * ty;
-        w.x[pair.j] += halfGrip * tx;
-        w.y[pair.j] += halfGrip * ty;
+    const int n = pairs.particles();
+    for (int i = 0; i < n; ++i) {
+        for (int k = pairs.start[i]; k < pairs.start[i + 1]; ++k)
+            repelPair(w, p, i, pairs.other[k], pairs.mode[k], core);
     }
 }
 
-void mixColours(std::span<const ParticlePair> pairs, const WorkSet& w, float reach, float rate,
-                std::span<float> red, std::span<float> green, std::span<float> blue) {
+void mixColours(const PairRuns& pairs, const WorkSet& w, float reach, float rate, std::span<float> red,
+                std::span<float> green, std::span<float> blue) {
     const float inverseReach = 1.0f / reach;
-    for (const ParticlePair& pair : pairs) {
-        if (!(pair.mode & kPairMixing)) continue;
-        const float d = separation(w.x.data(), w.y.data(), pair.i, pair.j).distance;
-        const float share = 0.5f * rate * std::max(0.0f, 1.0f - d * inverseReach);
-        if (share <= 0.0f) continue;
-        const int a = w.slot[pair.i], b = w.slot[pair.j];
-        for (std::span<float> channel : {red, green, blue}) {
-            const float moved = (channel[b] - channel[a]) * share;
-            channel[a] += moved;
-            channel[b] -= moved;
+    const int n = pairs.particles();
+    for (int i = 0; i < n; ++i) {
+        for (int k = pairs.start[i]; k < pairs.start[i + 1]; ++k) {
+            if (!(pairs.mode[k] & kPairMixing)) continue;
+            const int j = pairs.other[k];
+            const float d = separation(w.x.data(), w.y.data(), i, j).distance;
+            const float share = 0.5f * rate * std::max(0.0f, 1.0f - d * inverseReach);
+            if (share <= 0.0f) continue;
+            const int a = w.slot[i], b = w.slot[j];
+            for (std::span<float> channel : {red, green, blue}) {
+                const float moved = (channel[b] - channel[a]) * share;
+                channel[a] += moved;
+                channel[b] -= moved;
+            }
         }
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Neighbour pairs, found once per step, and the passes that work over them. Pairs hold sorted
-// indices into the WorkSet, and come sorted by their first particle.
+// Neighbour pairs, found once per step, and the passes that work over them. The pairs of particle i
+// (a sorted index into the WorkSet) are the runs [start[i], start[i + 1]) of the other and mode
+// arrays, and i is the smaller index of each of its pairs: every pair is stored once.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -20,9 +22,13 @@ enum PairMode : std::uint8_t {
     kPairMixing = 16,
 };
 
-struct ParticlePair {
-    int i, j;
-    std::uint8_t mode;
+// The pairs as runs per first particle. Arrays of plain numbers rather than a struct per pair, so a
+// pass reads only what it needs.
+struct PairRuns {
+    std::span<const int> start;  // particles + 1 offsets
+    std::span<const int> other;  // the second particle of each pair
+    std::span<const std::uint8_t> mode;
+    int particles() const { return static_cast<int>(start.size()) - 1; }
 };
 
 // The grid's cells are this many times finer than the interaction radius: a finer grid means fewer
@@ -33,16 +39,53 @@ class PairList {
   public:
     void reserve(int particles);
     // groupIsRigid[g] tells whether group g moves as one body; pairs inside one rigid group carry no
-    // dynamics, only colour.
+    // dynamics, only colour. onRun(i, others, modes) is called for each particle as soon as its run
+    // is complete, while its neighbours are still in cache; the runs of smaller particles come first.
+    template <class OnRun>
     void find(const NeighbourGrid& grid, const WorkSet& work, float reach,
-              std::span<const std::uint8_t> groupIsRigid);
-    std::span<const ParticlePair> pairs() const { return {pairs_.data(), count_}; }
-    int capacity() const { return static_cast<int>(pairs_.size()); }
+              std::span<const std::uint8_t> groupIsRigid, OnRun&& onRun);
+    int capacity() const { return static_cast<int>(other_.size()); }
+    PairRuns runs() const {
+        return {{start_.data(), static_cast<std::size_t>(particles_ + 1)},
+                {other_.data(), count_},
+                {mode_.data(), count_}};
+    }
 
   private:
-    std::vector<ParticlePair> pairs_;
+    int candidates(const NeighbourGrid& grid, const WorkSet& work, float reach2, int i);
+    int keepModes(const WorkSet& work, std::span<const std::uint8_t> groupIsRigid, int i, int begin);
+
+    std::vector<int> start_ = std::vector<int>(1, 0);
+    std::vector<int> other_;
+    std::vector<std::uint8_t> mode_;
     std::size_t count_ = 0;
+    std::size_t limit_ = 0;  // the most pairs the list holds
+    int particles_ = 0;
 };
+
+template <class OnRun>
+void PairList::find(const NeighbourGrid& grid, const WorkSet& work, float reach,
+                    std::span<const std::uint8_t> groupIsRigid, OnRun&& onRun) {
+    count_ = 0;
+    particles_ = work.size;
+    start_[0] = 0;
+    const float reach2 = reach * reach;
+    for (int i = 0; i < work.size; ++i) {
+        const int begin = static_cast<int>(count_);
+        count_ += static_cast<std::size_t>(candidates(grid, work, reach2, i));
+        // Water with no groups, the bulk of every scene, needs no look at flags: all its pairs press.
+        if (work.allPlainWater) {
+            std::fill(mode_.begin() + begin, mode_.begin() + static_cast<std::ptrdiff_t>(count_),
+                      kPairPressure);
+        } else {
+            count_ = static_cast<std::size_t>(keepModes(work, groupIsRigid, i, begin));
+        }
+        start_[i + 1] = static_cast<int>(count_);
+        const std::size_t length = count_ - static_cast<std::size_t>(begin);
+        onRun(i, std::span<const int>(other_.data() + begin, length),
+              std::span<const std::uint8_t>(mode_.data() + begin, length));
+    }
+}
 
 struct Separation {
     float nx, ny, distance;
@@ -62,15 +105,17 @@ inline Separation separation(const float* x, const float* y, int i, int j) {
     return {std::cos(angle), std::sin(angle), 0.0f};
 }
 
-// Velocity pass, before positions are predicted: neighbours closing in lose part of their approach
-// speed (more of it the higher the field's damping), and neighbours share velocity, a little for
-// every liquid so that waves die out, much more for viscous ones.
-void exchangeVelocity(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p, float dt);
+// Velocity pass over one particle's run, before positions are predicted: neighbours closing in lose
+// part of their approach speed (more of it the higher the field's damping), and neighbours share
+// velocity, a little for every liquid so that waves die out, much more for viscous ones. Runs taken
+// in order make a Gauss-Seidel sweep.
+void exchangeVelocity(int i, std::span<const int> others, std::span<const std::uint8_t> modes, WorkSet& work,
+                      const SolverParams& p, float dt);
 // Position pass, after the pressure: pairs closer than their contact distance are pushed towards it,
 // and powder grains grip each other.
-void repelContacts(std::span<const ParticlePair> pairs, WorkSet& work, const SolverParams& p);
+void repelContacts(const PairRuns& pairs, WorkSet& work, const SolverParams& p);
 // Colours live in the store; slots come from the WorkSet.
-void mixColours(std::span<const ParticlePair> pairs, const WorkSet& work, float reach, float rate,
-                std::span<float> red, std::span<float> green, std::span<float> blue);
+void mixColours(const PairRuns& pairs, const WorkSet& work, float reach, float rate, std::span<float> red,
+                std::span<float> green, std::span<float> blue);
 
 }  // namespace regolith::fluid

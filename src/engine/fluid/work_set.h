@@ -9,6 +9,7 @@ namespace regolith::fluid {
 struct WorkSet {
     int size = 0;
     int freshCount = 0;         // particles still settling in from being made
+    bool allPlainWater = true;  // no flags and no groups: every pair is a plain pressure pair
     std::vector<float> x, y;    // current (predicted, then corrected) position
     std::vector<float> x0, y0;  // position at the start of the step
     std::vector<float> sx, sy;  // position the grid sorted them by
