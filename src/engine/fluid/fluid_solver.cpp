@@ -46,6 +46,7 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
         work_.flags[s] = store.flags[slot];
         work_.group[s] = store.group[slot];
         work_.freshness[s] = store.freshness[slot];
+        work_.crowded[s] = store.madeInCrowd[slot];
         if (work_.freshness[s] > 0.0f) ++work_.freshCount;
         work_.allPlainWater &= work_.flags[s] == kWater && work_.group[s] == kNoGroup;
         work_.slot[s] = slot;
@@ -68,7 +69,8 @@ void FluidSolver::scatter(ParticleStore& store, const SolverParams& p, float dt)
         store.y[slot] = work_.y[s];
         store.vx[slot] = vx;
         store.vy[slot] = vy;
-        store.freshness[slot] = std::max(store.freshness[slot] - p.settleRate, 0.0f);
+        store.freshness[slot] = std::max(work_.freshness[s] - p.settleRate, 0.0f);
+        store.madeInCrowd[slot] = store.freshness[slot] > 0.0f && work_.crowded[s];
     }
 }
 
@@ -76,20 +78,48 @@ void FluidSolver::scatter(ParticleStore& store, const SolverParams& p, float dt)
 // could: by a few gravities' worth per step, or to maxPushSpeed from rest. A particle that pressure
 // alone would launch faster was sitting on stored energy, such as the overlap of a freshly spawned
 // grid, and releasing that as speed would blow the liquid apart. The excess still moves the
-// particle, but counts as if it had started the step there. Fresh particles are left alone: their
-// overlap is settled without motion already, and holding back the one ahead in a spout's stream
-// while the one behind may slow would pile the stream up at its spout.
+// particle, but counts as if it had started the step there.
+//
+// Fresh particles are left alone, with one exception: their overlap is settled without motion
+// already, and holding back the one ahead in a spout's stream while the one behind may slow would
+// pile the stream up at its spout. But a fresh particle made in a crowd far denser than a liquid
+// stands (a block made at 8 px, a fill made over a pool) keeps the velocity it would have had
+// without pressure: what little of the crowd's push is not settled without motion is still many
+// times its weight, and would fling the crowd's edge out at hundreds of px/s.
 void FluidSolver::limitPushSpeed(const SolverParams& p, float gravity, float dt) {
     const float gain = p.pushGravities * gravity * dt;
     for (int s = 0; s < work_.size; ++s) {
-        if (work_.freshness[s] > 0.0f) continue;
-        const float dx = work_.x[s] - work_.x0[s], dy = work_.y[s] - work_.y0[s];
+        const bool fresh = work_.freshness[s] > 0.0f;
+        if (fresh && !work_.crowded[s]) continue;
+        float dx = work_.x[s] - work_.x0[s], dy = work_.y[s] - work_.y0[s];
+        float limit = std::max(work_.freeSpeed[s] + gain, p.maxPushSpeed) * dt;
+        if (fresh) {
+            dx -= work_.freeX[s];
+            dy -= work_.freeY[s];
+            limit = 0.0f;
+        }
         const float travel = std::sqrt(dx * dx + dy * dy);
-        const float limit = std::max(work_.freeSpeed[s] + gain, p.maxPushSpeed) * dt;
         if (travel <= limit) continue;
         const float unspent = 1.0f - limit / travel;
         work_.x0[s] += unspent * dx;
         work_.y0[s] += unspent * dy;
+    }
+}
+
+// A particle made inside a crowd, or beside one made with it, in its first step: one that later runs
+// into a crowd was not made in it, and one made beside older, pressed water (a spout's next
+// particle) was not made in a crowd either.
+void FluidSolver::markCrowds(const PairRuns& pairs, const SolverParams& p) {
+    auto firstStep = [&](int s) { return work_.freshness[s] >= 1.0f; };
+    auto dense = [&](int s) { return work_.density[s] >= p.crowdedDensity; };
+    for (int i = 0; i < work_.size; ++i) work_.crowded[i] |= firstStep(i) && dense(i);
+    for (int i = 0; i < work_.size; ++i) {
+        for (int k = pairs.start[i]; k < pairs.start[i + 1]; ++k) {
+            const int j = pairs.other[k];
+            const bool bothNew = firstStep(i) && firstStep(j);
+            work_.crowded[i] |= bothNew && dense(j);
+            work_.crowded[j] |= bothNew && dense(i);
+        }
     }
 }
 
@@ -111,9 +141,12 @@ void FluidSolver::step(b2World& world, ParticleStore& store, GroupSet& groups, c
     groups.pullSprings(work_, slotToWork_);
     bodies_.collide(world, grid_, work_, p, worldGravity, dt);
     for (int s = 0; s < work_.size; ++s) {
-        work_.freeSpeed[s] = std::hypot(work_.x[s] - work_.x0[s], work_.y[s] - work_.y0[s]) / dt;
+        work_.freeX[s] = work_.x[s] - work_.x0[s];
+        work_.freeY[s] = work_.y[s] - work_.y0[s];
+        work_.freeSpeed[s] = std::hypot(work_.freeX[s], work_.freeY[s]) / dt;
     }
     pressure_.measure(pairs, work_, p);
+    if (work_.freshCount > 0) markCrowds(pairs, p);
     for (int i = 0; i < p.pressureIterations; ++i) {
         if (i > 0) pressure_.remeasure(work_, p);
         pressure_.push(work_, p);

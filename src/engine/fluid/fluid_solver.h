@@ -26,6 +26,7 @@ class FluidSolver {
 
   private:
     void gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach);
+    void markCrowds(const PairRuns& pairs, const SolverParams& p);
     void limitPushSpeed(const SolverParams& p, float gravity, float dt);
     void scatter(ParticleStore& store, const SolverParams& p, float dt);
 

@@ -19,6 +19,7 @@ int ParticleStore::add(const NewParticle& p) {
     category.push_back(p.category);
     group.push_back(p.group);
     freshness.push_back(1.0f);
+    madeInCrowd.push_back(0);
     alive_.push_back(1);
     live_.push_back(slot);
     ++liveCount_;

@@ -43,6 +43,9 @@ class ParticleStore {
     // 1 when made, falling to 0 as the particle settles in: how much of its overlap with neighbours
     // is left from being made rather than from moving.
     std::vector<float> freshness;
+    // 1 for a fresh particle that was made inside, or beside, a crowd denser than a liquid stands:
+    // pressure moves it without setting it in motion until it is no longer fresh.
+    std::vector<unsigned char> madeInCrowd;
 
   private:
     std::vector<unsigned char> alive_;

@@ -82,6 +82,9 @@ SolverParams deriveParams(const FieldSettings& field, float dt) {
     // A spout's stream widens to its proper width within a few steps; after that a particle's
     // overlap is its own doing.
     p.settleRate = 1.0f / 10.0f;
+    // A spout's particle, made a few px behind the one before, stays below this; a grid made at
+    // two thirds of the spacing starts near twice the rest density.
+    p.crowdedDensity = 1.05f * p.restDensity;
     p.maxSpeed = 4.0f * p.reach / dt;
     return p;
 }

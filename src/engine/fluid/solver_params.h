@@ -29,6 +29,7 @@ struct SolverParams {
     float maxPushSpeed;              // m/s; the most speed pressure alone may give a particle at rest
     float pushGravities;             // and the most it may add per second, in the field's gravities
     float settleRate;                // freshness a new particle loses per step
+    float crowdedDensity;            // kernel sum that marks a particle as made in a crowd
     float maxSpeed;                  // m/s; a guard against runaway, far above anything the scenes use
 };
 

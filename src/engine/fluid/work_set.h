@@ -2,6 +2,7 @@
 // The live particles of one step, sorted by grid cell so that neighbours sit close in memory. The
 // step gathers them from the store, works on these arrays only, and scatters the result back.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace regolith::fluid {
@@ -20,8 +21,10 @@ struct WorkSet {
     // Scratch of the density constraint: kernel sum, its multiplier, the shift each iteration
     // gathers and where the densities were last brought up to date.
     std::vector<float> density, lambda, shiftX, shiftY, lastX, lastY;
-    std::vector<float> freeSpeed;  // speed the step gave a particle before pressure had its say
-    std::vector<float> freshness;  // the store's, see there
+    std::vector<float> freeSpeed;       // speed the step gave a particle before pressure had its say
+    std::vector<float> freeX, freeY;    // and how far it moved it
+    std::vector<std::uint8_t> crowded;  // fresh and made in or beside a crowd denser than a liquid stands
+    std::vector<float> freshness;       // the store's, see there
     // The part of an iteration's shift that undoes a fresh particle's overlap rather than moving it.
     std::vector<float> quietX, quietY;
 
@@ -30,6 +33,7 @@ struct WorkSet {
         flags.reserve(n);
         group.reserve(n);
         slot.reserve(n);
+        crowded.reserve(n);
     }
     void resize(int n) {
         size = n;
@@ -37,12 +41,13 @@ struct WorkSet {
         flags.resize(n);
         group.resize(n);
         slot.resize(n);
+        crowded.resize(n);
     }
 
   private:
-    std::array<std::vector<float>*, 18> floatArrays() {
-        return {&x,      &y,      &x0,     &y0,    &sx,    &sy,        &vx,        &vy,     &density,
-                &lambda, &shiftX, &shiftY, &lastX, &lastY, &freeSpeed, &freshness, &quietX, &quietY};
+    std::array<std::vector<float>*, 20> floatArrays() {
+        return {&x,      &y,      &x0,    &y0,    &sx,        &sy,    &vx,    &vy,        &density, &lambda,
+                &shiftX, &shiftY, &lastX, &lastY, &freeSpeed, &freeX, &freeY, &freshness, &quietX,  &quietY};
     }
 };
 
