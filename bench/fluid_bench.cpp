@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -43,11 +44,14 @@ struct Scene {
         ground = world->CreateBody(&def);
     }
 
-    // Plays the scene and times each fluid step after the Box2D one, as the game runs them.
-    void play(benchmark::State& state, int frames) {
+    // Plays the scene and times each fluid step after the Box2D one, as the game runs them. pour(frame)
+    // may make particles before each frame, outside the timing.
+    template <class Pour>
+    void play(benchmark::State& state, int frames, Pour&& pour) {
         std::vector<double> ms;
         ms.reserve(frames);
         for (int frame = 0; frame < frames; ++frame) {
+            pour(frame);
             world->Step(kFrame, 8, 3);
             const auto start = std::chrono::steady_clock::now();
             fluid->step(kFrame);
@@ -58,6 +62,26 @@ struct Scene {
         state.counters["median_ms"] = ms[ms.size() / 2];
         state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
         state.counters["particles"] = fluid->count();
+    }
+
+    // How the liquid ended: how far apart its surface stands across the pool (the highest particle
+    // of each 32 px strip between the walls) and how fast it still moves, so a faster step can be
+    // seen not to have bought its speed with a rougher or livelier pool.
+    void reportSettling(benchmark::State& state) const {
+        constexpr float kLeft = 60.0f, kRight = 920.0f, kStrip = 32.0f;
+        std::vector<float> tops(static_cast<std::size_t>((kRight - kLeft) / kStrip), 1e9f);
+        float speeds = 0.0f;
+        int alive = 0;
+        for (int id = 0; id < fluid->count(); ++id) {
+            const auto p = fluid->particle(id);
+            speeds += std::hypot(p.vx, p.vy);
+            ++alive;
+            const int strip = static_cast<int>((p.x - kLeft) / kStrip);
+            if (strip >= 0 && strip < static_cast<int>(tops.size())) tops[strip] = std::min(tops[strip], p.y);
+        }
+        const auto [low, high] = std::minmax_element(tops.begin(), tops.end());
+        state.counters["top_spread_px"] = *high - *low;
+        state.counters["mean_speed_px_s"] = alive > 0 ? speeds / static_cast<float>(alive) : 0.0f;
     }
 };
 
@@ -78,12 +102,15 @@ void BM_BlockSettlingInBox(benchmark::State& state) {
             }
         }
         state.ResumeTiming();
-        scene.play(state, 600);
+        scene.play(state, 600, [](int) {});
+        scene.reportSettling(state);
     }
 }
 BENCHMARK(BM_BlockSettlingInBox)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// 2000 viscous, colour-mixing particles dropped onto a slope, running down it into a basin.
+// 2000 viscous, colour-mixing particles poured onto a slope, running down it into a basin: rows of
+// 25 at the rest spacing, one row every 4 frames at 180 px/s, so the stream is made no denser than
+// it stands, for 320 frames, then 280 frames of the liquid running down and settling.
 void BM_ViscousPourOverSlope(benchmark::State& state) {
     using regolith::fluid::kColorMixing;
     using regolith::fluid::kViscous;
@@ -94,19 +121,21 @@ void BM_ViscousPourOverSlope(benchmark::State& state) {
         addBox(*scene.ground, 512.0f, 760.0f, 500.0f, 20.0f);
         addBox(*scene.ground, 10.0f, 400.0f, 20.0f, 380.0f);
         addBox(*scene.ground, 1014.0f, 400.0f, 20.0f, 380.0f);
-        for (int row = 0; row < 40; ++row) {
-            for (int column = 0; column < 50; ++column) {
+        constexpr int kRows = 80, kColumns = 25, kFramesPerRow = 4;
+        state.ResumeTiming();
+        scene.play(state, 600, [&](int frame) {
+            if (frame % kFramesPerRow != 0 || frame / kFramesPerRow >= kRows) return;
+            for (int column = 0; column < kColumns; ++column) {
                 ParticleDef def;
-                def.x = 150.0f + 8.0f * static_cast<float>(column);
-                def.y = -120.0f + 8.0f * static_cast<float>(row);
+                def.x = 150.0f + 12.0f * static_cast<float>(column);
+                def.y = 100.0f;
+                def.vy = 180.0f;
                 def.flags = kViscous | kColorMixing;
-                def.color =
-                    column < 25 ? regolith::fluid::Rgb{255, 60, 60} : regolith::fluid::Rgb{60, 60, 255};
+                def.color = column < kColumns / 2 ? regolith::fluid::Rgb{255, 60, 60}
+                                                  : regolith::fluid::Rgb{60, 60, 255};
                 scene.fluid->createParticle(def);
             }
-        }
-        state.ResumeTiming();
-        scene.play(state, 600);
+        });
     }
 }
 BENCHMARK(BM_ViscousPourOverSlope)->Unit(benchmark::kMillisecond)->Iterations(1);
