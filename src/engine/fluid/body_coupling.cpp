@@ -10,18 +10,6 @@ namespace regolith::fluid {
 
 namespace {
 
-// Liquids slide along walls; only a share of the fixture's friction reaches them, enough to calm a
-// film on a slope and a slosh in a tank without gluing either there. Powder and viscous liquids
-// take the whole of it.
-constexpr float kLiquidFrictionShare = 0.5f;
-// How far beyond its clearance a surface still gives a particle a plane, in spacings: the most the
-// pressure iterations of one step can move it.
-constexpr float kPlaneReach = 1.0f;
-// A particle lines a body, and presses on it, when its centre is within this many spacings beyond
-// its clearance.
-constexpr float kLiningReach = 0.5f;
-// Share of the relative velocity a lining particle and its body lose to each other per step.
-constexpr float kLiningDrag = 0.1f;
 constexpr float kNoPlane = -b2_maxFloat;
 constexpr int kPlanesPerParticle = 2;
 constexpr float kNoTop = b2_maxFloat;
@@ -86,7 +74,7 @@ void respond(const BodyCoupling::BodyResponse& body, const SurfaceContact& conta
     const float slipSpeed = slip.Length();
     if (slipSpeed > 0.0f) {
         const float friction =
-            ((w.flags[k] & (kPowder | kViscous)) ? 1.0f : kLiquidFrictionShare) * body.friction;
+            ((w.flags[k] & (kPowder | kViscous)) ? 1.0f : p.liquidFrictionShare) * body.friction;
         const float grip = std::min(slipSpeed, friction * push / dt);
         moved -= (share * grip * dt / slipSpeed) * slip;
     }
@@ -101,7 +89,7 @@ void drag(const BodyCoupling::BodyResponse& body, float share, b2Vec2 point, Wor
           const SolverParams& p) {
     const b2Vec2 velocity((w.x[k] - w.x0[k]) / dt, (w.y[k] - w.y0[k]) / dt);
     const b2Vec2 change =
-        (kLiningDrag * share) * (velocity - body.body->GetLinearVelocityFromWorldPoint(point));
+        (p.liningDrag * share) * (velocity - body.body->GetLinearVelocityFromWorldPoint(point));
     w.x[k] -= change.x * dt;
     w.y[k] -= change.y * dt;
     body.body->ApplyLinearImpulse(p.particleMass * change, point, true);
@@ -150,7 +138,7 @@ void BodyCoupling::collide(b2World& world, const NeighbourGrid& grid, WorkSet& w
     if (w.size == 0) return;
     Sweep sweep{};
     sweep.clearance = p.wallDistance;
-    sweep.planeMargin = kPlaneReach * p.spacing;
+    sweep.planeMargin = p.planeReach * p.spacing;
     sweep.reach = sweep.clearance + sweep.planeMargin;
     // Hydrostatic pressure per metre of depth, over the length of outline one particle lines. Depth
     // is measured down the screen, as rooms' gravity points.
@@ -216,7 +204,7 @@ void BodyCoupling::collideChild(const b2Fixture& fixture, int child, const BodyR
             const b2Vec2 point = to + (contact.depth - sweep.reach) * n;
             const float share = particleShare(body, point, n, p);
             if (depth > 0.0f) respond(body, contact, depth, share, point, w, k, sweep.dt, p);
-            if (body.dynamic && depth > -kLiningReach * p.spacing) {
+            if (body.dynamic && depth > -p.liningReach * p.spacing) {
                 press(body, grid, box, point, n, sweep);
                 drag(body, share, point, w, k, sweep.dt, p);
             }

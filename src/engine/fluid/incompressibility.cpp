@@ -95,6 +95,12 @@ void PressureSolver::remeasure(WorkSet& w, const SolverParams& p) {
     updateMultipliers(w, p);
 }
 
+// The multiplier of position-based fluids (Macklin and Müller, "Position based fluids", SIGGRAPH
+// 2013, eq. 11), for the one-sided constraint C_i = ρ_i / ρ0 - 1 <= 0:
+//     λ_i = max(C_i, 0) / Σ_k |∇_k C_i|²,
+// with the denominator taken once, for a particle of the rest lattice, and tripled (see
+// deriveParams). push() then moves each pair apart by (eq. 12) Δx = (λ_i + λ_j) ∇W(x_j - x_i) / ρ0,
+// which pushX_ and pushY_ hold apart from the multipliers.
 void PressureSolver::updateMultipliers(WorkSet& w, const SolverParams& p) const {
     const float inverseRest = 1.0f / p.restDensity;
     for (int i = 0; i < w.size; ++i) {
@@ -150,7 +156,7 @@ void PressureSolver::pushPairs(WorkSet& w, const SolverParams& p) {
             w.quietY[i] += quietY;
         }
     }
-    const float maxShift = 0.25f * p.spacing;
+    const float maxShift = p.maxShift;
     for (int i = 0; i < w.size; ++i) {
         const float length2 = w.shiftX[i] * w.shiftX[i] + w.shiftY[i] * w.shiftY[i];
         const float scale = length2 > maxShift * maxShift ? maxShift / std::sqrt(length2) : 1.0f;

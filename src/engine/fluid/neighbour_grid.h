@@ -1,7 +1,7 @@
 #pragma once
 // A uniform grid over the particles' bounding box, rebuilt every step. Particles are counting-sorted
-// by cell, row-major, so the cells of one grid row are one contiguous run of sorted indices: a 3 × 3
-// neighbourhood is three runs.
+// by cell, row-major, so the cells of one grid row are one contiguous run of sorted indices. Cells are
+// half the interaction radius wide, so the pair search scans a 5 × 5 neighbourhood: five runs.
 #include <span>
 #include <vector>
 

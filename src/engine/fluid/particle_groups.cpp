@@ -79,8 +79,12 @@ int GroupSet::create(const GroupDef& def, ParticleStore& store, const SolverPara
     return id;
 }
 
-// Best rigid placement of the lattice onto the members' positions: centroid plus the rotation that
-// minimises the squared misfit, which in 2D has a closed form.
+// Best rigid placement of the lattice onto the members' positions: the centroid, and the rotation
+// that minimises Σ |R(θ) q_k - p_k|² over the lattice offsets q_k and the member offsets p_k, both
+// from their centroids. In 2D it has a closed form (the two-dimensional case of shape matching,
+// Müller et al., "Meshless deformations based on shape matching", SIGGRAPH 2005):
+//     θ = atan2(Σ q_k × p_k, Σ q_k · p_k).
+// It is taken as the turn nearest the group's last angle, so the angle runs on over full turns.
 template <class Position>
 GroupSet::Fit GroupSet::fit(const Group& g, Position&& position) const {
     float cx = 0.0f, cy = 0.0f, rx = 0.0f, ry = 0.0f;

@@ -86,6 +86,16 @@ SolverParams deriveParams(const FieldSettings& field, float dt) {
     // two thirds of the spacing starts near twice the rest density.
     p.crowdedDensity = 1.05f * p.restDensity;
     p.maxSpeed = 4.0f * p.reach / dt;
+    // A quarter spacing per iteration lets a crushed crowd open up over a few steps, while one
+    // iteration's overshoot cannot throw a particle past its neighbour.
+    p.maxShift = 0.25f * p.spacing;
+    // Liquids slide along walls; only a share of the fixture's friction reaches them, enough to calm
+    // a film on a slope and a slosh in a tank without gluing either there.
+    p.liquidFrictionShare = 0.5f;
+    // The most the pressure iterations of one step can move a particle.
+    p.planeReach = 1.0f;
+    p.liningReach = 0.5f;
+    p.liningDrag = 0.1f;
     return p;
 }
 

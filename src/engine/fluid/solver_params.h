@@ -1,5 +1,6 @@
 #pragma once
-// The solver's working numbers for one field, in metres and per-step fractions. The liquid itself is
+// The solver's working numbers for one field, in metres and per-step fractions. Every tuned constant
+// of the solver is set in deriveParams(), with the reason for its value. The liquid itself is
 // scale-free: every length is a multiple of the particle spacing, so a field of radius 4 behaves like
 // one of radius 16 seen from closer. Density only changes what the liquid trades with bodies, and
 // damping how quickly colliding particles lose their approach speed.
@@ -31,6 +32,11 @@ struct SolverParams {
     float settleRate;                // freshness a new particle loses per step
     float crowdedDensity;            // kernel sum that marks a particle as made in a crowd
     float maxSpeed;                  // m/s; a guard against runaway, far above anything the scenes use
+    float maxShift;                  // metres; the most one pressure iteration moves a particle
+    float liquidFrictionShare;       // of a fixture's friction that water feels (powder, viscous: all)
+    float planeReach;                // spacings beyond its clearance within which a surface gives a plane
+    float liningReach;               // spacings beyond its clearance within which a particle lines a body
+    float liningDrag;  // share of relative velocity a lining particle and its body lose per step
 };
 
 SolverParams deriveParams(const FieldSettings& field, float dt);
