@@ -1,5 +1,6 @@
 // The water renderer on real pixels: what the threshold keeps and drops, where the highlights
-// fall, and that losing every target between frames changes nothing on screen.
+// fall, that moving water leaves no trace, and that losing every target between frames changes
+// nothing on screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -141,6 +142,23 @@ TEST_F(WaterRendererTest, BodyHighlightBrightensAllButAFourPixelBandAlongTheBott
     const int middle = (top + bottom) / 2;
     EXPECT_GT(brightness(frame.at(500, middle)), brightness(frame.at(500, bottom - 1)) + 10);
     EXPECT_GT(brightness(frame.at(500, top - 2)), kBackground.r + kBackground.g + kBackground.b + 30);
+}
+
+// Each pass only touches the box the splats cover, and a target is cleared only where the frame
+// before drew: water that moves, shrinks or vanishes must leave no trace, in a scene of each
+// highlight, so a frame comes out as it would from a renderer that had drawn nothing before.
+TEST_F(WaterRendererTest, WaterThatMovesAwayLeavesNoTrace) {
+    const std::vector<Spot> before = pool(150, 150, 450, 300);
+    const std::vector<Spot> after = pool(600, 450, 700, 520);
+    for (const char* row : {"obj_water_cntrl_surface", "obj_lot_water_cntrl"}) {
+        auto moved = renderer(tracked(liquids::waterScene(row)));
+        drawFrame(*moved, before);
+        const Pixels frame = drawFrame(*moved, after);
+        auto fresh = renderer(tracked(liquids::waterScene(row)));
+        EXPECT_EQ(frame.rgba, drawFrame(*fresh, after).rgba) << row;
+        drawFrame(*moved, before);
+        EXPECT_EQ(drawFrame(*moved, {}).rgba, drawFrame(*fresh, {}).rgba) << row << ": all water gone";
+    }
 }
 
 TEST_F(WaterRendererTest, ZeroPassSceneShowsSoftCoverage) {

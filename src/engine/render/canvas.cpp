@@ -134,6 +134,37 @@ void Canvas::drawTarget(TargetId id, float x, float y, Rgb tint, float alpha) {
     drawTexture(target.texture.get(), dest, 0.0, nullptr, SDL_FLIP_NONE, tint, alpha);
 }
 
+void Canvas::drawTargetPart(TargetId id, float x, float y, const Rect& part, Rgb tint, float alpha) {
+    if (!targetExists(id) || !prepare()) return;
+    const Target& target = targets_.at(static_cast<std::int32_t>(id));
+    if (target.texture.get() == currentTexture()) return;
+    // Where the whole target would land, cut to the part; the source is the same cut of the target.
+    const float left = x - viewX_, top = y - viewY_;
+    const Box b = box(part.left, part.top, part.right, part.bottom);
+    const float x1 = std::max(b.left, left), y1 = std::max(b.top, top);
+    const float x2 = std::min(b.right, left + static_cast<float>(target.width));
+    const float y2 = std::min(b.bottom, top + static_cast<float>(target.height));
+    if (x2 <= x1 || y2 <= y1) return;
+    const SDL_Rect source{static_cast<int>(x1 - left), static_cast<int>(y1 - top), static_cast<int>(x2 - x1),
+                          static_cast<int>(y2 - y1)};
+    const SDL_FRect dest{x1, y1, x2 - x1, y2 - y1};
+    SDL_Texture* texture = target.texture.get();
+    SDL_SetTextureBlendMode(texture, toSdlBlendMode(state_.blend));
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, alphaByte(alpha));
+    SDL_RenderCopyF(renderer_, texture, &source, &dest);
+}
+
+void Canvas::clearRect(const Rect& area, Rgb color, float alpha) {
+    if (!prepare()) return;
+    const Box b = box(area.left, area.top, area.right, area.bottom);
+    const SDL_Color c = withAlpha(color, alpha);
+    const SDL_FRect r{b.left, b.top, b.right - b.left, b.bottom - b.top};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
 void Canvas::onDeviceReset() {
     discardAllTargets();
     spriteTextures_.clear();

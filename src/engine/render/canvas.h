@@ -93,6 +93,11 @@ class Canvas {
     // Every target is lost, as after a device reset; the ids stay known.
     void discardAllTargets();
     void drawTarget(TargetId id, float x, float y, Rgb tint, float alpha);
+    // Only the part of drawTarget(id, x, y, ...) that falls inside the rectangle [left, right] ×
+    // [top, bottom]; pixel for pixel the same there, and nothing is touched outside it.
+    void drawTargetPart(TargetId id, float x, float y, const Rect& part, Rgb tint, float alpha);
+    // Sets every pixel of the rectangle to the colour and alpha, whatever the blend.
+    void clearRect(const Rect& area, Rgb color, float alpha);
 
     // ---- drawing, in the current state ----
     // The origin lands on (x, y); scale first (negative mirrors), then rotation about the origin.

@@ -1,8 +1,5 @@
 #include "liquids/render/water_renderer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/runtime/game.h"
 
 namespace regolith::liquids {
@@ -12,28 +9,14 @@ namespace {
 constexpr render::Rgb kClearWhite = render::kWhite;
 constexpr float kHighlightStrength = 0.2f;
 
-// A splat lands with linear filtering at a fractional place, so it may reach a pixel beyond its box.
-constexpr float kSplatMargin = 2.0f;
-
 }  // namespace
-
-void SplatExtent::cover(float x1, float y1, float x2, float y2) {
-    if (empty) {
-        *this = {x1, y1, x2, y2, false};
-        return;
-    }
-    left = std::min(left, x1);
-    top = std::min(top, y1);
-    right = std::max(right, x2);
-    bottom = std::max(bottom, y2);
-}
 
 void SplatPen::at(float x, float y) const {
     canvas_.drawSprite(sprite_, 0, x, y, 1.0f, 1.0f, 0.0f, render::kWhite, 1.0f);
-    const float left = x - sprite_.originX(), top = y - sprite_.originY();
-    extent_.cover(left - kSplatMargin, top - kSplatMargin,
-                  left + static_cast<float>(sprite_.width()) + kSplatMargin,
-                  top + static_cast<float>(sprite_.height()) + kSplatMargin);
+    // A pixel of margin: a splat at a fractional position is filtered into the pixels it touches.
+    const float left = x - sprite_.originX() - 1.0f, top = y - sprite_.originY() - 1.0f;
+    covered_ = covered_.united({left, top, left + static_cast<float>(sprite_.width()) + 2.0f,
+                                top + static_cast<float>(sprite_.height()) + 2.0f});
 }
 
 WaterRenderer::WaterRenderer(render::Canvas& canvas, const WaterScene& scene,
@@ -43,6 +26,13 @@ WaterRenderer::WaterRenderer(render::Canvas& canvas, const WaterScene& scene,
         water_.push_back(canvas_.createTarget(scene_.width, scene_.height));
     for (int h = 0; h < scene_.highlightCount(); ++h)
         highlights_.push_back(canvas_.createTarget(scene_.width, scene_.height));
+    // A new target holds whatever its memory held.
+    waterDrawn_.assign(water_.size(), wholeTarget());
+    highlightDrawn_.assign(highlights_.size(), wholeTarget());
+}
+
+render::Rect WaterRenderer::wholeTarget() const {
+    return {0.0f, 0.0f, static_cast<float>(scene_.width), static_cast<float>(scene_.height)};
 }
 
 WaterRenderer::~WaterRenderer() {
@@ -66,10 +56,9 @@ void WaterRenderer::drawField(const fluid::ParticleSystem& particles, unsigned f
 
 void WaterRenderer::drawFrame(const LayerSplats& splat, const render::Sprite& sprite) {
     restoreLostTargets();
-    SplatPen pen(canvas_, sprite);
     canvas_.setColor(render::kWhite);
     canvas_.setAlpha(1.0f);
-    for (int layer = 0; layer < scene_.layerCount; ++layer) splatLayer(layer, splat, pen);
+    for (int layer = 0; layer < scene_.layerCount; ++layer) splatLayer(layer, splat, sprite);
     for (int h = 0; h < scene_.highlightCount(); ++h) buildHighlight(h);
     composite();
     canvas_.setBlend(render::kBlendNormal);
@@ -81,29 +70,29 @@ void WaterRenderer::restoreLostTargets() {
     if (canvas_.targetExists(water_.front())) return;
     for (render::TargetId id : water_) canvas_.recreateTarget(id);
     for (render::TargetId id : highlights_) canvas_.recreateTarget(id);
+    waterDrawn_.assign(water_.size(), wholeTarget());
+    highlightDrawn_.assign(highlights_.size(), wholeTarget());
 }
 
 // Cleared to transparent white, additive splats leave the colour white and sum their coverage in alpha.
-void WaterRenderer::splatLayer(int layer, const LayerSplats& splat, SplatPen& pen) {
-    const render::TargetId target = water_[static_cast<std::size_t>(layer)];
-    canvas_.setTarget(target);
-    canvas_.clear(kClearWhite, 0.0f);
+// What is clear stays clear under every pass that follows.
+void WaterRenderer::splatLayer(int layer, const LayerSplats& splat, const render::Sprite& sprite) {
+    const auto index = static_cast<std::size_t>(layer);
+    canvas_.setTarget(water_[index]);
+    canvas_.clearRect(waterDrawn_[index], kClearWhite, 0.0f);
     canvas_.setBlend(render::kBlendAdd);
-    pen.forget();
-    splat(layer, pen);
-    sharpen(pen.extent());
+    render::Rect covered;
+    splat(layer, SplatPen(canvas_, sprite, covered));
+    waterDrawn_[index] = covered.wholePixels();
+    sharpen(waterDrawn_[index]);
     canvas_.resetTarget();
 }
 
-// Only where splats landed: elsewhere the target holds no coverage, which the passes would keep at
-// none, and each full-target pass is a large share of a frame on a software GPU.
-void WaterRenderer::sharpen(const SplatExtent& covered) {
-    if (covered.empty) return;
-    // Whole pixels, in the same coordinates as the splats; the target clips what lies outside it.
-    const float left = std::floor(covered.left), top = std::floor(covered.top);
-    const float right = std::ceil(covered.right), bottom = std::ceil(covered.bottom);
+void WaterRenderer::sharpen(const render::Rect& area) {
+    if (area.empty()) return;
     canvas_.setBlend(scene_.threshold.pair);
-    for (int pass = 0; pass < scene_.threshold.passes; ++pass) canvas_.fillRect(left, top, right, bottom);
+    for (int pass = 0; pass < scene_.threshold.passes; ++pass)
+        canvas_.fillRect(area.left, area.top, area.right, area.bottom);
 }
 
 int WaterRenderer::firstLayerOf(int highlight) const {
@@ -113,28 +102,39 @@ int WaterRenderer::lastLayerOf(int highlight) const {
     return scene_.highlightPerLayer ? highlight : scene_.layerCount - 1;
 }
 
+// The plain copy changes only what the layers drew; the shifted one also changes, for a highlight
+// that keeps only what it covers, the plain copy's pixels that it does not cover. Both boxes together
+// hold every pixel either can change.
 void WaterRenderer::buildHighlight(int index) {
-    canvas_.setTarget(highlights_[static_cast<std::size_t>(index)]);
-    canvas_.clear(kClearWhite, 0.0f);
-    auto drawLayers = [&](float x, float y) {
+    const auto h = static_cast<std::size_t>(index);
+    canvas_.setTarget(highlights_[h]);
+    canvas_.clearRect(highlightDrawn_[h], kClearWhite, 0.0f);
+    render::Rect plain;
+    for (int layer = firstLayerOf(index); layer <= lastLayerOf(index); ++layer)
+        plain = plain.united(waterDrawn_[static_cast<std::size_t>(layer)]);
+    const render::Rect both = plain.united(plain.shifted(scene_.highlight.dx, scene_.highlight.dy));
+    auto drawLayers = [&](float x, float y, const render::Rect& part) {
         for (int layer = firstLayerOf(index); layer <= lastLayerOf(index); ++layer)
-            canvas_.drawTarget(water_[static_cast<std::size_t>(layer)], x, y, render::kWhite, 1.0f);
+            canvas_.drawTargetPart(water_[static_cast<std::size_t>(layer)], x, y, part, render::kWhite, 1.0f);
     };
     canvas_.setBlend(render::kBlendNormal);
-    drawLayers(0.0f, 0.0f);
+    drawLayers(0.0f, 0.0f, plain);
     canvas_.setBlend(scene_.highlight.pair);
-    drawLayers(scene_.highlight.dx, scene_.highlight.dy);
+    drawLayers(scene_.highlight.dx, scene_.highlight.dy, both);
+    highlightDrawn_[h] = both.wholePixels();
     canvas_.resetTarget();
 }
 
 void WaterRenderer::composite() {
     canvas_.setBlend(render::kBlendAdd);
-    for (render::TargetId id : highlights_)
-        canvas_.drawTarget(id, 0.0f, 0.0f, render::kWhite, kHighlightStrength);
+    for (std::size_t h = 0; h < highlights_.size(); ++h)
+        canvas_.drawTargetPart(highlights_[h], 0.0f, 0.0f, highlightDrawn_[h], render::kWhite,
+                               kHighlightStrength);
     canvas_.setBlend(render::kBlendNormal);
     for (int layer = 0; layer < scene_.layerCount; ++layer) {
-        const WaterLayer& look = scene_.layers[static_cast<std::size_t>(layer)];
-        canvas_.drawTarget(water_[static_cast<std::size_t>(layer)], 0.0f, 0.0f, look.tint, look.alpha);
+        const auto index = static_cast<std::size_t>(layer);
+        const WaterLayer& look = scene_.layers[index];
+        canvas_.drawTargetPart(water_[index], 0.0f, 0.0f, waterDrawn_[index], look.tint, look.alpha);
     }
 }
 

@@ -4,6 +4,11 @@
 // multiplicative passes (a metaball threshold), a highlight is cut from a shifted copy, and both are
 // composed onto the screen in the scene's tints. The controller runs it from its draw handler,
 // before it draws its readouts; normal blending is in force afterwards.
+//
+// Every pass after the splats only changes pixels that a splat reached (or, for the highlight, the
+// shifted copy of them), so each pass is limited to the box the splats covered this frame, and each
+// target is cleared only where the last frame drew: the picture is the same as with full-screen
+// passes, at the cost of the water's area rather than the screen's.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,26 +24,18 @@ class Entity;
 
 namespace regolith::liquids {
 
-// The box that a layer's splats cover, in target pixels; empty until the first splat.
-struct SplatExtent {
-    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
-    bool empty = true;
-    void cover(float x1, float y1, float x2, float y2);
-};
-
 // Draws one splat at a particle's position into the layer being built, and keeps the box that the
-// splats cover so that the sharpening passes need not go over the empty rest of the target.
+// layer's splats cover.
 class SplatPen {
   public:
-    SplatPen(render::Canvas& canvas, const render::Sprite& sprite) : canvas_(canvas), sprite_(sprite) {}
+    SplatPen(render::Canvas& canvas, const render::Sprite& sprite, render::Rect& covered)
+        : canvas_(canvas), sprite_(sprite), covered_(covered) {}
     void at(float x, float y) const;
-    const SplatExtent& extent() const { return extent_; }
-    void forget() { extent_ = {}; }
 
   private:
     render::Canvas& canvas_;
     const render::Sprite& sprite_;
-    mutable SplatExtent extent_;  // what the drawing so far has touched, not the pen's own state
+    render::Rect& covered_;
 };
 
 class WaterRenderer {
@@ -66,8 +63,9 @@ class WaterRenderer {
   private:
     void drawFrame(const LayerSplats& splatLayer, const render::Sprite& splat);
     void restoreLostTargets();
-    void splatLayer(int layer, const LayerSplats& splat, SplatPen& pen);
-    void sharpen(const SplatExtent& covered);  // the current target, where the splats reach
+    render::Rect wholeTarget() const;
+    void splatLayer(int layer, const LayerSplats& splat, const render::Sprite& sprite);
+    void sharpen(const render::Rect& area);  // the current target
     void buildHighlight(int index);
     void composite();
     // The water targets that a highlight target is built from.
@@ -80,6 +78,9 @@ class WaterRenderer {
     const render::Sprite& fieldSplat_;
     std::vector<render::TargetId> water_;
     std::vector<render::TargetId> highlights_;
+    // Per target, the box outside which it is clear: what the last frame drew there.
+    std::vector<render::Rect> waterDrawn_;
+    std::vector<render::Rect> highlightDrawn_;
 };
 
 // The renderer of a controller's scene row, with the game's splat sprites.
