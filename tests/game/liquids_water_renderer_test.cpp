@@ -149,7 +149,7 @@ TEST_F(WaterRendererTest, BodyHighlightBrightensAllButAFourPixelBandAlongTheBott
 // highlight, so a frame comes out as it would from a renderer that had drawn nothing before.
 TEST_F(WaterRendererTest, WaterThatMovesAwayLeavesNoTrace) {
     const std::vector<Spot> before = pool(150, 150, 450, 300);
-    const std::vector<Spot> after = pool(600, 450, 700, 520);
+    const std::vector<Spot> after = pool(350, 260, 650, 420);  // overlapping the first
     for (const char* row : {"obj_water_cntrl_surface", "obj_lot_water_cntrl"}) {
         auto moved = renderer(tracked(liquids::waterScene(row)));
         drawFrame(*moved, before);
