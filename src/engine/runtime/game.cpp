@@ -163,9 +163,13 @@ void Game::runSteps() {
     }
     room_->sweep();
 
-    const auto t = Clock::now();
-    room_->stepPhysics();
+    auto t = Clock::now();
+    room_->stepBodies();
     record("physics", t);
+    t = Clock::now();
+    room_->stepFluid();
+    record("fluid", t);
+    room_->followBodies();
 
     for (Entity* e : room_->entities()) {
         if (e->sprite() == nullptr || e->imageSpeed == 0.0f) continue;

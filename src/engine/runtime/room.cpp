@@ -146,9 +146,15 @@ void Room::sweep() {
                  owned_.end());
 }
 
-void Room::stepPhysics() {
+void Room::stepBodies() {
     world_->step();
+}
+
+void Room::stepFluid() {
     particles_->step(1.0f / static_cast<float>(map_.speed));
+}
+
+void Room::followBodies() {
     for (Entity* e : order_) {
         if (!e->alive_ || !e->body_.valid() || world_->isFrozen(e->body_)) continue;
         const physics::Vec2 p = world_->position(e->body_);

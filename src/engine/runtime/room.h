@@ -86,7 +86,11 @@ class Room {
     void beginFrame() { ++frame_; }
     void destroyEntity(Entity& e);
     void sweep();
-    void stepPhysics();
+    // One frame of simulation, in three parts so that each can be timed: the rigid bodies, then the
+    // particle fluid, then entities follow their bodies.
+    void stepBodies();
+    void stepFluid();
+    void followBodies();
 
   private:
     const TypeInfo* typeOrNull(std::string_view type) const;
