@@ -150,14 +150,19 @@ TEST_F(WaterRendererTest, BodyHighlightBrightensAllButAFourPixelBandAlongTheBott
 TEST_F(WaterRendererTest, WaterThatMovesAwayLeavesNoTrace) {
     const std::vector<Spot> before = pool(150, 150, 450, 300);
     const std::vector<Spot> after = pool(350, 260, 650, 420);  // overlapping the first
-    for (const char* row : {"obj_water_cntrl_surface", "obj_lot_water_cntrl"}) {
-        auto moved = renderer(tracked(liquids::waterScene(row)));
+    struct Case {
+        const char* name;
+        const WaterScene& row;
+    };
+    for (const Case c :
+         {Case{"rim highlight", liquids::kArchimedesWater}, Case{"body highlight", liquids::kCaveLotWater}}) {
+        auto moved = renderer(tracked(c.row));
         drawFrame(*moved, before);
         const Pixels frame = drawFrame(*moved, after);
-        auto fresh = renderer(tracked(liquids::waterScene(row)));
-        EXPECT_EQ(frame.rgba, drawFrame(*fresh, after).rgba) << row;
+        auto fresh = renderer(tracked(c.row));
+        EXPECT_EQ(frame.rgba, drawFrame(*fresh, after).rgba) << c.name;
         drawFrame(*moved, before);
-        EXPECT_EQ(drawFrame(*moved, {}).rgba, drawFrame(*fresh, {}).rgba) << row << ": all water gone";
+        EXPECT_EQ(drawFrame(*moved, {}).rgba, drawFrame(*fresh, {}).rgba) << c.name << ": all water gone";
     }
 }
 
