@@ -9,7 +9,7 @@ namespace regolith::fluid {
 
 void PressureSolver::reserve(int particles, int pairs) {
     start_.resize(static_cast<std::size_t>(particles) + 1);
-    for (auto* v : {&pushX_, &pushY_, &densityX_, &densityY_, &unitX_, &unitY_, &slope_, &closing_}) {
+    for (auto* v : {&unitX_, &unitY_, &slope_, &densitySlope_, &closing_}) {
         v->resize(static_cast<std::size_t>(pairs));
     }
     other_.resize(static_cast<std::size_t>(pairs));
@@ -53,14 +53,11 @@ void PressureSolver::measurePairs(const PairRuns& pairs, WorkSet& w, const Solve
             const float slope = pressureSlope(q) * inverseReach * inverseRest;
             const float densitySlope = densityKernelSlope(q) * inverseReach;
             other_[kept] = j;
-            pushX_[kept] = slope * apart.nx;
-            pushY_[kept] = slope * apart.ny;
-            densityX_[kept] = densitySlope * apart.nx;
-            densityY_[kept] = densitySlope * apart.ny;
+            unitX_[kept] = apart.nx;
+            unitY_[kept] = apart.ny;
+            slope_[kept] = slope;
+            densitySlope_[kept] = densitySlope;
             if constexpr (kSettling) {
-                unitX_[kept] = apart.nx;
-                unitY_[kept] = apart.ny;
-                slope_[kept] = slope;
                 const float opening =
                     (w.x[j] - w.x0[j] - moveXi) * apart.nx + (w.y[j] - w.y0[j] - moveYi) * apart.ny;
                 closing_[kept] = std::max(-opening, 0.0f);
@@ -86,7 +83,8 @@ void PressureSolver::remeasure(WorkSet& w, const SolverParams& p) {
         float density = 0.0f;
         for (int k = start_[i]; k < start_[i + 1]; ++k) {
             const int j = other_[k];
-            const float change = (w.shiftX[j] - sxi) * densityX_[k] + (w.shiftY[j] - syi) * densityY_[k];
+            const float change =
+                densitySlope_[k] * ((w.shiftX[j] - sxi) * unitX_[k] + (w.shiftY[j] - syi) * unitY_[k]);
             density += change;
             w.density[j] += change;
         }
@@ -100,7 +98,7 @@ void PressureSolver::remeasure(WorkSet& w, const SolverParams& p) {
 //     λ_i = max(C_i, 0) / Σ_k |∇_k C_i|²,
 // with the denominator taken once, for a particle of the rest lattice, and tripled (see
 // deriveParams). push() then moves each pair apart by (eq. 12) Δx = (λ_i + λ_j) ∇W(x_j - x_i) / ρ0,
-// which pushX_ and pushY_ hold apart from the multipliers.
+// whose gradient is slope_ times the unit vector.
 void PressureSolver::updateMultipliers(WorkSet& w, const SolverParams& p) const {
     const float inverseRest = 1.0f / p.restDensity;
     for (int i = 0; i < w.size; ++i) {
@@ -132,14 +130,12 @@ void PressureSolver::pushPairs(WorkSet& w, const SolverParams& p) {
         float shiftX = 0.0f, shiftY = 0.0f, quietX = 0.0f, quietY = 0.0f;
         for (int k = start_[i]; k < start_[i + 1]; ++k) {
             const int j = other_[k];
-            const float multiplier = lambdaI + w.lambda[j];
-            const float ax = multiplier * pushX_[k], ay = multiplier * pushY_[k];
-            shiftX -= ax;
-            shiftY -= ay;
-            w.shiftX[j] += ax;
-            w.shiftY[j] += ay;
+            const float amount = (lambdaI + w.lambda[j]) * slope_[k];
+            shiftX -= amount * unitX_[k];
+            shiftY -= amount * unitY_[k];
+            w.shiftX[j] += amount * unitX_[k];
+            w.shiftY[j] += amount * unitY_[k];
             if constexpr (kSettling) {
-                const float amount = multiplier * slope_[k];
                 const float stopping = std::min(amount, 0.5f * closing_[k]);
                 closing_[k] -= 2.0f * stopping;
                 const float quiet = std::max(w.freshness[i], w.freshness[j]) * (amount - stopping);

@@ -36,14 +36,13 @@ class PressureSolver {
     void updateMultipliers(WorkSet& work, const SolverParams& p) const;
 
     // The pairs in reach when the step's geometry was measured, as runs per first particle like
-    // the PairList's, and what the iterations need of each, premultiplied.
+    // the PairList's, and what the iterations need of each.
     std::vector<int> start_ = std::vector<int>(1, 0), other_;
-    std::vector<float> pushX_,
-        pushY_;  // pressure kernel slope over reach and rest density, times the unit vector i -> j
-    std::vector<float> densityX_, densityY_;  // density kernel slope per metre, times the unit vector
-    // Only while fresh particles settle: the unit vector, the slope alone, and how far the pair
-    // closed in this step, not yet stopped by pressure.
-    std::vector<float> unitX_, unitY_, slope_, closing_;
+    std::vector<float> unitX_, unitY_;  // from i to j
+    std::vector<float> slope_;          // of the pressure kernel, over reach and rest density
+    std::vector<float> densitySlope_;   // of the density kernel per metre, for the first-order updates
+    std::vector<float>
+        closing_;  // while fresh particles settle: how far the pair closed in this step, not yet stopped
 };
 
 }  // namespace regolith::fluid

@@ -106,7 +106,7 @@ void exchangeVelocity(int i, std::span<const int> others, std::span<const std::u
         const float closeness = 1.0f - d * inverseReach;
         const float inverseD = 1.0f / d;
         const float nx = dx * inverseD, ny = dy * inverseD;
-        const float vxj = w.vx[j], vyj = w.vy[j];
+        float vxj = w.vx[j], vyj = w.vy[j];
         // Neighbours closing in lose part of their approach speed, like colliding drops. Written
         // without a branch: whether a pair closes in is a coin toss the predictor cannot learn.
         const float closing = (vxi - vxj) * nx + (vyi - vyj) * ny;
@@ -114,17 +114,21 @@ void exchangeVelocity(int i, std::span<const int> others, std::span<const std::u
         const float rawLoss = closeness * (p.approachDamping + quadratic * approach);
         const float loss = rawLoss < 1.0f ? rawLoss : 1.0f;
         const float half = 0.5f * loss * approach;
-        float dvx = -half * nx, dvy = -half * ny;  // what i gains; j gains the opposite
+        vxi -= half * nx;
+        vyi -= half * ny;
+        vxj += half * nx;
+        vyj += half * ny;
         if (mode & kPairPressure) {
             const float rate = (mode & kPairViscous) ? p.viscousShare : p.liquidShare;
             const float share = 0.5f * rate * closeness;
-            dvx += (vxj - vxi + 2.0f * half * nx) * share;
-            dvy += (vyj - vyi + 2.0f * half * ny) * share;
+            const float dvx = (vxj - vxi) * share, dvy = (vyj - vyi) * share;
+            vxi += dvx;
+            vyi += dvy;
+            vxj -= dvx;
+            vyj -= dvy;
         }
-        vxi += dvx;
-        vyi += dvy;
-        w.vx[j] = vxj - dvx;
-        w.vy[j] = vyj - dvy;
+        w.vx[j] = vxj;
+        w.vy[j] = vyj;
     }
     w.vx[i] = vxi;
     w.vy[i] = vyi;

@@ -84,7 +84,7 @@ SolverParams deriveParams(const FieldSettings& field, float dt) {
     p.settleRate = 1.0f / 10.0f;
     // A spout's particle, made a few px behind the one before, stays below this; a grid made at
     // two thirds of the spacing starts near twice the rest density.
-    p.crowdedDensity = 1.05f * p.restDensity;
+    p.crowdedDensity = 1.3f * p.restDensity;
     p.maxSpeed = 4.0f * p.reach / dt;
     // A quarter spacing per iteration lets a crushed crowd open up over a few steps, while one
     // iteration's overshoot cannot throw a particle past its neighbour.
