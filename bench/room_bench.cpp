@@ -1,8 +1,11 @@
 // Frame time of every room of the room order, run headless for a fixed number of frames, without
 // rasterising (draw handlers run and texts are recorded) and with it (the software renderer that
 // headless runs use, a stand-in for a weak GPU). Writes a Markdown table of the median and 90th
-// percentile per room and per phase (physics: the Box2D step; fluid: the particle step; draw: every
-// draw handler and presenting the frame; frame: the whole frame with presenting) to standard output.
+// percentile per room and per phase to standard output: physics (the Box2D step), fluid (the
+// particle step), draw (every draw handler) and frame (the whole frame), as --profile records them,
+// and present (handing the frame to the display, outside the game's frame). The software renderer
+// queues work and may rasterise it when the frame is presented, so a room whose drawing never
+// reads back a target shows its cost there rather than under draw.
 //
 //   room_bench [--frames N] [--pixels|--no-pixels] [--room NAME]
 //
@@ -30,6 +33,7 @@ namespace {
 using namespace regolith;
 
 constexpr std::string_view kPhases[] = {"physics", "fluid", "draw", "frame"};
+constexpr std::string_view kPresent = "present";
 
 struct Percentiles {
     double median = 0.0, p90 = 0.0;
@@ -54,8 +58,6 @@ std::vector<Percentiles> runRoom(const std::string& room, int frames, bool pixel
     runtime::Game game(options, std::move(types), hooks.makeState(), display.canvas());
     game.start(game.roomIndex(room));
     const std::vector<runtime::InputEvent> none;
-    // The renderer may queue its work and rasterise it when the frame is presented, so presenting
-    // counts as drawing.
     std::vector<double> present;
     for (int i = 0; i < frames && !game.ended(); ++i) {
         game.runFrame(none);
@@ -67,13 +69,10 @@ std::vector<Percentiles> runRoom(const std::string& room, int frames, bool pixel
     std::vector<Percentiles> out;
     for (const std::string_view phase : kPhases) {
         const auto found = game.profile().milliseconds.find(std::string(phase));
-        std::vector<double> ms =
-            found == game.profile().milliseconds.end() ? std::vector<double>{} : found->second;
-        if (phase == "draw" || phase == "frame") {
-            for (std::size_t k = 0; k < ms.size() && k < present.size(); ++k) ms[k] += present[k];
-        }
-        out.push_back(percentiles(std::move(ms)));
+        out.push_back(found == game.profile().milliseconds.end() ? Percentiles{}
+                                                                 : percentiles(found->second));
     }
+    out.push_back(percentiles(std::move(present)));
     return out;
 }
 
@@ -84,8 +83,9 @@ void printTable(const std::vector<std::string>& rooms, int frames, bool pixels,
     std::printf("| room |");
     for (const std::string_view phase : kPhases)
         std::printf(" %.*s |", static_cast<int>(phase.size()), phase.data());
+    std::printf(" %.*s |", static_cast<int>(kPresent.size()), kPresent.data());
     std::printf("\n|---|");
-    for (std::size_t i = 0; i < std::size(kPhases); ++i) std::printf("---|");
+    for (std::size_t i = 0; i <= std::size(kPhases); ++i) std::printf("---|");
     std::printf("\n");
     for (const std::string& room : rooms) {
         const std::vector<Percentiles> times = runRoom(room, frames, pixels, settings);
