@@ -7,14 +7,19 @@ namespace regolith::gases {
 
 // What a molecule's animation frame shows.
 enum MoleculeFrame : int {
-    kFrameSlow = 0,  // also cold
-    kFrameFast = 1,  // also hot
+    kFrameSlow = 0,
+    kFrameFast = 1,
     kFrameMarkedSlow = 2,
     kFrameMarkedFast = 3,
     kFrameWarm = 4,
+    // The heat scenes read the same frames as temperatures.
+    kFrameCold = kFrameSlow,
+    kFrameHot = kFrameFast,
+    kFrameBlockHot = kFrameMarkedSlow,  // hot water once the cold block is in it
 };
 
 inline const runtime::TypeRef kMoleculeType{"obj_water5"};
+inline constexpr const char* kMoleculeSprite = "spr_water5";
 
 class Molecule : public runtime::Entity {
   public:
