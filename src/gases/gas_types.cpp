@@ -2,10 +2,13 @@
 
 #include "gases/gauge/gauged_gas.h"
 #include "gases/gauge/hanging_body.h"
+#include "gases/heat/flames.h"
 #include "gases/heat/hot_floor.h"
 #include "gases/molecules/gas_wall.h"
 #include "gases/molecules/molecule.h"
 #include "gases/piston/gas_press_temperature.h"
+#include "gases/solids/joint_heat_scenes.h"
+#include "gases/solids/particle_heat_scenes.h"
 #include "gases/speed/molecule_speed_scene.h"
 #include "gases/speed/particle_speed_scene.h"
 
@@ -23,6 +26,11 @@ void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass<TwoBallsOnly>(kTwoBallsOnlyType);
     types.registerClass<ParticleSpeedScene>(kParticleSpeedSceneType);
     types.registerClass<GasHeat>(kGasHeatType);
+    types.registerClass<Flames>(kFlamesType);
+    types.registerClass<HardHardNoParticles>(kHardHardNoParticlesType);
+    types.registerClass<HardNoParticles>(kHardNoParticlesType);
+    types.registerClass<HardOnHardHot>(kHardOnHardHotType);
+    types.registerClass<HotHardMolecularGrp>(kHotHardMolecularGrpType);
 }
 
 }  // namespace regolith::gases

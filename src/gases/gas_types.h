@@ -8,6 +8,11 @@ inline const runtime::TypeRef kStopperType{"obj_stopper"};
 inline const runtime::TypeRef kPistonType{"obj_piston"};
 inline const runtime::TypeRef kHotWallType{"obj_wall_hot"};
 inline const runtime::TypeRef kPressHotWallType{"obj_wall_press_hot"};
+// The heat scenes' props: the solid that a lattice of molecules is pinned to, the vessel that
+// holds heated particles, and the stand whose plate the flames heat.
+inline const runtime::TypeRef kHardBodyType{"obj_hard_body"};
+inline const runtime::TypeRef kHotWaterHolderType{"obj_hot_water_holder"};
+inline const runtime::TypeRef kHeatingStandType{"obj_heating_stand"};
 
 // Registers every entity class of this family under the name that rooms use.
 void registerTypes(runtime::TypeRegistry& types);

@@ -24,6 +24,10 @@ float Readouts::text(std::string_view text, render::Rgb colour) {
     return lineY;
 }
 
+void Readouts::valueAt(float x, float y, std::string_view label, double number, render::Rgb colour) {
+    textAt(x, y, std::string(label) + core::numberToText(number), colour);
+}
+
 void Readouts::textAt(float x, float y, std::string_view text, render::Rgb colour) {
     render::Canvas& canvas = game_.canvas();
     canvas.setColor(colour);

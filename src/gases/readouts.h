@@ -12,6 +12,7 @@ inline constexpr render::Rgb kReadoutRed{255, 0, 0};
 inline constexpr render::Rgb kReadoutYellow{255, 255, 0};
 inline constexpr render::Rgb kReadoutOrange{255, 160, 64};
 inline constexpr render::Rgb kReadoutDarkGreen{0, 128, 0};
+inline constexpr render::Rgb kReadoutBlue{0, 0, 255};
 
 class Readouts {
   public:
@@ -28,6 +29,8 @@ class Readouts {
     float text(std::string_view text, render::Rgb colour);
     // A text beside the column, at a place of its own.
     void textAt(float x, float y, std::string_view text, render::Rgb colour);
+    // A labelled number at a place of its own.
+    void valueAt(float x, float y, std::string_view label, double number, render::Rgb colour);
 
   private:
     runtime::Game& game_;

@@ -26,6 +26,12 @@ int spritesInView(Scene& s) {
     return n;
 }
 
+// Scenes that show their experiment without a single readout: the heat in a solid on joints is
+// read from the molecules' frames and lines alone.
+bool showsNoText(const std::string& room) {
+    return room == "room_hard_no_particles" || room == "room_hard_hard_no_particles";
+}
+
 class EveryRoom : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EveryRoom, BuildsAndRunsTwoSecondsHeadless) {
@@ -35,7 +41,7 @@ TEST_P(EveryRoom, BuildsAndRunsTwoSecondsHeadless) {
     EXPECT_GT(s.room().entities().size(), 0u);
     EXPECT_TRUE(s.game().messages().shown().empty()) << s.game().messages().shown().front();
     // What a player reads and sees in the last frame: a text, and art in the view.
-    EXPECT_FALSE(s.drawnText().empty()) << "no text drawn";
+    EXPECT_EQ(s.drawnText().empty(), showsNoText(GetParam())) << "texts drawn:\n" << s.drawnText();
     EXPECT_GT(spritesInView(s), 0) << "no sprite in view";
 }
 
