@@ -6,6 +6,7 @@
 #include "liquids/archimedes/liquid_box.h"
 #include "liquids/archimedes/measuring_aids.h"
 #include "liquids/archimedes/water_surface_controller.h"
+#include "liquids/hot_water/hot_water_scene.h"
 #include "liquids/vessels/connect_vessels_controller.h"
 
 namespace regolith::liquids {
@@ -24,6 +25,8 @@ void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass<MarkerLines>(kMarkerLinesType);
     types.registerClass<CountButton>(kCountButtonType);
     types.registerClass<ConnectVesselsController>(kConnectVesselsType);
+    types.registerClass<HotWaterCntrl>(kHotWaterType);
+    types.registerClass<HotWaterGrpCntrl>(kHotWaterGrpType);
 }
 
 void checkRoom(const core::RoomCheck& room) {
