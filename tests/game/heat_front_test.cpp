@@ -2,6 +2,8 @@
 // side of a line a molecule stands on, and which rate and frame a drawn molecule takes.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ struct SteadyPeriod {
     std::string name;
     int period;
     double climbPerPeriod;
+    friend void PrintTo(const SteadyPeriod& k, std::ostream* out) { *out << k.name; }
 };
 
 class SawtoothAtASteadyPeriod : public ::testing::TestWithParam<SteadyPeriod> {};
@@ -77,6 +80,7 @@ struct SideCase {
     double y;
     bool heatOn;
     std::optional<LineSide> side;
+    friend void PrintTo(const SideCase& k, std::ostream* out) { *out << k.name; }
 };
 
 class SideOfTheFront : public ::testing::TestWithParam<SideCase> {};
