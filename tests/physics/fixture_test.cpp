@@ -84,9 +84,12 @@ TEST(RemoveFixture, WorksPerBodyAndIgnoresIdsTheBodyDoesNotCarry) {
     EXPECT_NE(heavy, light);
     ASSERT_NEAR(world.mass(b), 4.5f, 1e-4f);
 
+    EXPECT_TRUE(world.hasFixture(a, heavy));
     world.removeFixture(a, heavy);
     EXPECT_NEAR(world.mass(a), 1.0f, 1e-4f);
     EXPECT_NEAR(world.mass(b), 4.5f, 1e-4f);
+    EXPECT_FALSE(world.hasFixture(a, heavy));
+    EXPECT_TRUE(world.hasFixture(b, heavy)) << "each body keeps its own copy";
 
     world.removeFixture(a, heavy);  // already gone
     world.removeFixture(c, heavy);  // never had it
@@ -96,8 +99,12 @@ TEST(RemoveFixture, WorksPerBodyAndIgnoresIdsTheBodyDoesNotCarry) {
     EXPECT_NEAR(world.mass(b), 4.5f, 1e-4f);
     EXPECT_NEAR(world.mass(c), 1.0f, 1e-4f);
 
+    EXPECT_FALSE(world.hasFixture(c, heavy));
+    EXPECT_FALSE(world.hasFixture(BodyId{}, heavy));
     world.removeFixture(b, heavy);
     EXPECT_NEAR(world.mass(b), 1.5f, 1e-4f);
+    EXPECT_FALSE(world.hasFixture(b, heavy));
+    EXPECT_TRUE(world.hasFixture(b, light));
     EXPECT_EQ(outlinesOf(world).size(), 4u);  // three own boxes and the light square
     world.step();
 }

@@ -230,4 +230,10 @@ void World::removeFixture(BodyId bodyId, FixtureId fixture) {
     keepPositiveMass(*b);
 }
 
+bool World::hasFixture(BodyId bodyId, FixtureId fixture) const {
+    if (body(bodyId) == nullptr) return false;
+    const std::vector<BoundFixture>& bound = record(bodyId).fixtures;
+    return std::any_of(bound.begin(), bound.end(), [&](const BoundFixture& f) { return f.id == fixture; });
+}
+
 }  // namespace regolith::physics

@@ -77,6 +77,7 @@ class World {
     // Every listed body gets its own copy at the same local coordinates, all under the one id.
     FixtureId addFixture(const std::vector<BodyId>& bodies, const FixtureSpec& desc);
     void removeFixture(BodyId body, FixtureId fixture);  // nothing happens when the body lacks it
+    bool hasFixture(BodyId body, FixtureId fixture) const;
 
     // ---- joints ----
     // Each returns an invalid handle when either body is missing or both are the same body.
