@@ -213,6 +213,25 @@ TEST_F(WaterRendererTest, FieldLayersShowTheirOwnCategoryOnly) {
     }
 }
 
+// A target's pixel is the room's point whatever the view: the pool lands in the target where it
+// lies in the room and on screen where the view shows it, shifted once, not twice.
+TEST_F(WaterRendererTest, TargetsHoldRoomPointsAndComposeThroughTheView) {
+    auto water = renderer(liquids::kArchimedesWater);
+    canvas().beginFrame();
+    canvas().clear(kBackground, 1.0f);
+    canvas().setViewOffset(200.0f, 0.0f);
+    water->drawTracked([&](int, const SplatPen& pen) {
+        for (const Spot& s : pool(600, 300, 700, 400)) pen.at(s.x, s.y);
+    });
+    canvas().setViewOffset(0.0f, 0.0f);
+    const Pixels frame = canvas().readFrame();
+    EXPECT_EQ(canvas().readTarget(water->waterTarget(0)).at(650, 350).a, 255);
+    EXPECT_EQ(canvas().readTarget(water->waterTarget(0)).at(450, 350).a, 0);
+    EXPECT_GT(frame.at(450, 350).g, kBackground.g + 40) << "the pool on screen";
+    EXPECT_EQ(frame.at(250, 350), (Rgba{kBackground.r, kBackground.g, kBackground.b, 255}));
+    EXPECT_EQ(frame.at(650, 350), (Rgba{kBackground.r, kBackground.g, kBackground.b, 255}));
+}
+
 // The controller finds its targets gone and makes them again before anything is shown: two runs
 // of the same scene, one of which loses every target just before its last frame, end alike.
 TEST(WaterRendererLostTargets, DiscardingEveryTargetBetweenFramesLeavesTheNextFrameIdentical) {

@@ -74,6 +74,11 @@ RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name) 
     room.view.y = static_cast<float>(propertyNumber(props, "view_y", 0, root));
     room.view.width = static_cast<float>(propertyNumber(props, "view_width", 1024, root));
     room.view.height = static_cast<float>(propertyNumber(props, "view_height", 768, root));
+    if (props.contains("view_follow")) {
+        if (!props["view_follow"].is_string() || props["view_follow"].get<std::string>().empty())
+            root.fail("map property 'view_follow' must name an entity type");
+        room.view.follow = props["view_follow"].get<std::string>();
+    }
     readBackground(props, room, root);
     room.properties = props;
 

@@ -23,6 +23,9 @@ struct PlacedEntity {
 
 struct View {
     float x = 0.0f, y = 0.0f, width = 1024.0f, height = 768.0f;
+    // An entity type whose first entity the view keeps centred, within the room; empty for a view
+    // that stays where the map puts it.
+    std::string follow;
 };
 
 struct RoomMap {

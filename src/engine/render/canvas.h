@@ -64,6 +64,7 @@ class Canvas {
     void beginFrame();
     // Subtracted from every position drawn, on the frame and on targets alike.
     void setViewOffset(float x, float y);
+    Vec2 viewOffset() const { return {viewX_, viewY_}; }
     // Fills the current target, ignoring the blend pair.
     void clear(Rgb color, float alpha);
     const std::vector<DrawnText>& drawnTexts() const { return drawnTexts_; }

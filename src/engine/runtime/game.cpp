@@ -24,8 +24,13 @@ Game::Game(GameOptions options, TypeRegistry types, std::unique_ptr<GameState> s
     types_.bind(manifests_, (options_.contentDir / "types").string());
     // Every room is read and checked now, so that a fault in any of them stops the game at start
     // rather than when the player first walks in.
-    for (const std::string& name : manifests_.roomOrder)
+    for (const std::string& name : manifests_.roomOrder) {
         roomMaps_.push_back(content::loadRoomMap(options_.contentDir / "rooms" / (name + ".tmj"), name));
+        const content::RoomMap& map = roomMaps_.back();
+        if (!map.view.follow.empty() && types_.find(map.view.follow) == nullptr)
+            throw content::ContentError(map.file.string() + ": map property 'view_follow' names '" +
+                                        map.view.follow + "', which is no entity type");
+    }
     if (options_.checkRoom)
         for (int i = 0; i < roomCount(); ++i)
             options_.checkRoom(*this, roomMaps_[static_cast<std::size_t>(i)], i);
@@ -64,6 +69,7 @@ void Game::buildRoom(int index) {
     room_ = std::make_unique<Room>(*this, roomMap(index), index);
     room_->placeMapEntities();
     room_->sweep();
+    room_->followView();
 }
 
 void Game::record(const char* phase, Clock::time_point since) {
@@ -126,8 +132,10 @@ void Game::deliverInput(const std::vector<InputEvent>& events) {
     };
     for (const InputEvent& event : events) {
         if (event.hasPosition) {
-            pointer_.x = event.x + room_->view().x;
-            pointer_.y = event.y + room_->view().y;
+            const float dx = event.inRoomPixels ? 0.0f : room_->view().x;
+            const float dy = event.inRoomPixels ? 0.0f : room_->view().y;
+            pointer_.x = event.x + dx;
+            pointer_.y = event.y + dy;
         }
         switch (event.kind) {
             case InputEvent::Kind::Move:
@@ -192,6 +200,7 @@ void Game::draw() {
     canvas_.beginFrame();
     const auto& bg = room_->map().background;
     canvas_.clear({bg[0], bg[1], bg[2]}, 1.0f);
+    room_->followView();
     canvas_.setViewOffset(room_->view().x, room_->view().y);
     drawOrder_.assign(room_->entities().begin(), room_->entities().end());
     std::stable_sort(drawOrder_.begin(), drawOrder_.end(),

@@ -1,5 +1,6 @@
 #pragma once
-// Input of one frame, from the window or from a script, in room pixels.
+// Input of one frame, from the window or from a script. The window gives positions on the field,
+// which the game moves by the room's view; a script gives them in room pixels already.
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ struct InputEvent {
     Kind kind = Kind::Move;
     float x = 0.0f, y = 0.0f;
     bool hasPosition = false;
-    std::string key;  // lower-case key name
+    bool inRoomPixels = false;  // else field pixels, to which the view is added
+    std::string key;            // lower-case key name
 };
 
 struct Pointer {

@@ -14,13 +14,32 @@ Room::Room(Game& game, const content::RoomMap& map, int index)
       view_(map.view),
       world_(std::make_unique<physics::World>(map.gravity, static_cast<float>(map.speed))),
       particles_(std::make_unique<fluid::ParticleSystem>(world_->box2d(), static_cast<float>(map.speed))),
-      byType_(game.types().size()) {}
+      byType_(game.types().size()) {
+    if (!map.view.follow.empty()) followType_ = game.types().find(map.view.follow);
+}
 
 // Entities go before the world that holds their bodies.
 Room::~Room() {
     order_.clear();
     byType_.clear();
     owned_.clear();
+}
+
+// Entities placed with the custom property keep_on_screen (on-screen controls) move with the view,
+// so that they stay where the player saw them.
+void Room::followView() {
+    const Entity* target = followType_ != nullptr ? firstOf(followType_) : nullptr;
+    if (target == nullptr) return;
+    auto centred = [](float at, float size, float roomSize) {
+        return std::clamp(at - size / 2.0f, 0.0f, std::max(0.0f, roomSize - size));
+    };
+    const float dx = centred(target->x, view_.width, static_cast<float>(map_.width)) - view_.x;
+    const float dy = centred(target->y, view_.height, static_cast<float>(map_.height)) - view_.y;
+    if (dx == 0.0f && dy == 0.0f) return;
+    view_.x += dx;
+    view_.y += dy;
+    for (Entity* e : order_)
+        if (e->alive() && e->properties().value("keep_on_screen", false)) e->moveTo(e->x + dx, e->y + dy);
 }
 
 void Room::placeMapEntities() {

@@ -29,6 +29,11 @@ class Room {
     int speed() const { return map_.speed; }
     const content::RoomMap& map() const { return map_; }
     content::View& view() { return view_; }
+    const content::View& view() const { return view_; }
+    // Centres the view on the first entity of the map's follow type, kept inside the room; a view
+    // without one, or whose entity is gone, stays where it is. Entities placed with the property
+    // keep_on_screen move with the view.
+    void followView();
     long frame() const { return frame_; }  // counts from 1 at the room's first frame
 
     physics::World& world() { return *world_; }
@@ -106,6 +111,7 @@ class Room {
     content::RoomMap map_;
     int index_;
     content::View view_;
+    const TypeInfo* followType_ = nullptr;
     long frame_ = 0;
     std::unique_ptr<physics::World> world_;
     std::unique_ptr<fluid::ParticleSystem> particles_;

@@ -29,6 +29,7 @@ InputEvent toInputEvent(const platform::ScriptEvent& s) {
     e.x = s.x;
     e.y = s.y;
     e.hasPosition = s.hasPosition;
+    e.inRoomPixels = true;
     e.key = s.key;
     return e;
 }

@@ -54,12 +54,17 @@ void WaterRenderer::drawField(const fluid::ParticleSystem& particles, unsigned f
         fieldSplat_);
 }
 
+// A target's pixel (0, 0) is the room's point (0, 0), wherever the view stands: the targets are
+// built without the view offset and composed with it, like anything drawn in the room.
 void WaterRenderer::drawFrame(const LayerSplats& splat, const render::Sprite& sprite) {
     restoreLostTargets();
     canvas_.setColor(render::kWhite);
     canvas_.setAlpha(1.0f);
+    const Vec2 view = canvas_.viewOffset();
+    canvas_.setViewOffset(0.0f, 0.0f);
     for (int layer = 0; layer < scene_.layerCount; ++layer) splatLayer(layer, splat, sprite);
     for (int h = 0; h < scene_.highlightCount(); ++h) buildHighlight(h);
+    canvas_.setViewOffset(view.x, view.y);
     composite();
     canvas_.setBlend(render::kBlendNormal);
 }

@@ -9,7 +9,8 @@ void Probe::report(const std::string& what) {
     if (state.hook) state.hook(*this, what);
 }
 
-TestGame::TestGame(std::function<void(runtime::Entity&, const std::string&)> hook) {
+TestGame::TestGame(std::function<void(runtime::Entity&, const std::string&)> hook,
+                   const std::filesystem::path& contentDir) {
     display_ = std::make_unique<render::Display>(true, true, "engine test");
     runtime::TypeRegistry types;
     for (const char* name :
@@ -18,7 +19,9 @@ TestGame::TestGame(std::function<void(runtime::Entity&, const std::string&)> hoo
     auto state = std::make_unique<ProbeState>();
     state->hook = std::move(hook);
     runtime::GameOptions options;
-    options.contentDir = std::filesystem::path(REGOLITH_SOURCE_DIR) / "tests/engine/data/content";
+    options.contentDir = contentDir.empty()
+                             ? std::filesystem::path(REGOLITH_SOURCE_DIR) / "tests/engine/data/content"
+                             : contentDir;
     options.settingsDir = std::filesystem::temp_directory_path();
     game_ = std::make_unique<runtime::Game>(options, std::move(types), std::move(state), display_->canvas());
     game_->start(0);

@@ -1,6 +1,7 @@
 #pragma once
 // A headless game over the small fixture content of tests/engine/data, whose every entity type is
 // a Probe: it reports each handler call to a hook that the test sets, and logs it.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,7 +41,9 @@ class Probe : public runtime::Entity {
 
 class TestGame {
   public:
-    explicit TestGame(std::function<void(runtime::Entity&, const std::string&)> hook = {});
+    // Over the fixture content, or over `contentDir` (a copy that a test has changed).
+    explicit TestGame(std::function<void(runtime::Entity&, const std::string&)> hook = {},
+                      const std::filesystem::path& contentDir = {});
     ~TestGame();
     runtime::Game& game() { return *game_; }
     ProbeState& state() { return static_cast<ProbeState&>(game_->state()); }
