@@ -144,8 +144,7 @@ TEST(Archimedes, AreaIsTheRiseAboveTheKeyLevelTimesTheWaterWidth) {
     const WaterSurfaceController& c = controllerOf(s);
     EXPECT_NEAR(c.S, (583.4 - c.py_min) * 0.0275 * 492 * 0.0275, 1e-9);
     float top = 1e9f;
-    for (const auto& column : c.pid)
-        for (int id : column) top = std::min(top, s.room().particles().particle(id).y);
+    for (int id : c.pid.ids()) top = std::min(top, s.room().particles().particle(id).y);
     EXPECT_FLOAT_EQ(static_cast<float>(c.py_min), top);
 }
 
@@ -156,11 +155,10 @@ TEST(Archimedes, AParticleGoneFromTheFluidTakesNoPartInTheMeasurement) {
     s.run(30);
     const WaterSurfaceController& c = controllerOf(s);
     fluid::ParticleSystem& particles = s.room().particles();
-    particles.destroyParticle(c.pid[0][0]);
+    particles.destroyParticle(c.pid.at(0, 0));
     float top = 1e9f;
-    for (const auto& column : c.pid)
-        for (int id : column)
-            if (particles.exists(id)) top = std::min(top, particles.particle(id).y);
+    for (int id : c.pid.ids())
+        if (particles.exists(id)) top = std::min(top, particles.particle(id).y);
     s.run(1);
     EXPECT_GT(c.py_min, 400);
     EXPECT_LE(c.py_min, top + 20);

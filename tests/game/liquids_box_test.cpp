@@ -79,9 +79,8 @@ TEST(LiquidBox, WaterRunsOutThroughTheHole) {
     const runtime::Entity* right = s.room().find(box->i2);
     s.run(400, clickAt(5, right->x, right->y));
     int outside = 0;
-    for (const auto& column : s.room().first<liquids::WaterSurfaceController>("obj_water_cntrl_surface")->pid)
-        for (int id : column)
-            if (s.room().particles().particle(id).x > box->x + 266) ++outside;
+    for (int id : s.room().first<liquids::WaterSurfaceController>("obj_water_cntrl_surface")->pid.ids())
+        if (s.room().particles().particle(id).x > box->x + 266) ++outside;
     EXPECT_GT(outside, 20);
 }
 

@@ -49,11 +49,10 @@ TEST(MeasuringAids, CountsTheGridParticlesStrictlyBetweenTheMarkers) {
     Counting c;
     c.s.run(99, "5 right 100 700\n6 middle 100 620\n");
     int between = 0;
-    for (const auto& column : c.controller().pid)
-        for (int id : column) {
-            const float y = c.s.room().particles().particle(id).y;
-            if (620 < y && y < 700) ++between;
-        }
+    for (int id : c.controller().pid.ids()) {
+        const float y = c.s.room().particles().particle(id).y;
+        if (620 < y && y < 700) ++between;
+    }
     ASSERT_GT(between, 0);
     ASSERT_LT(between, 600);
     c.s.run(1, c.pressCount(100));

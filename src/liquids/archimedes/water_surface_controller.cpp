@@ -10,6 +10,7 @@
 #include "engine/runtime/room.h"
 #include "liquids/archimedes/archimedes_bodies.h"
 #include "liquids/archimedes/liquid_box.h"
+#include "liquids/readouts.h"
 
 namespace regolith::liquids {
 
@@ -23,7 +24,7 @@ constexpr int kSampleEvery = 50;
 constexpr double kCmPerPixel = 0.0275;  // the board's scale
 constexpr double kWaterWidth = 492.0;   // inside the box, pixels
 constexpr double kStableWithin = 0.05;
-constexpr float kGridDx = 16.0f, kGridDy = 8.0f;
+constexpr float kGridDy = 60.0f;  // the grid's height in the box (see boxGridOrigin)
 constexpr unsigned kWaterFlags = fluid::kViscous | fluid::kColorMixing;
 constexpr const char* kAreaUnit = " smxsm";
 
@@ -39,24 +40,14 @@ void WaterSurfaceController::onCreate() {
     base_part_count = room().particles().count();
 }
 
-// The grid stands in the first box, relative to its plank, 16 pixels apart across and 8 down.
+// The grid stands in the first box, relative to its plank.
 void WaterSurfaceController::fillBox() {
-    const Entity* box = room().first(kLiquidBoxBaseType);
-    if (box == nullptr || box->sprite() == nullptr) return;
-    const float w = box->sprite()->width;
-    const float h = box->sprite()->height;
-    const float x2 = box->x - w / 2 + h / 2 + 14;
-    const float y2 = box->y - w / 2 + 60 + h / 2 + 10;
-    fluid::ParticleDef def;
-    def.flags = kWaterFlags;
-    def.category = 1;
-    for (int j = 0; j < kRows; ++j)
-        for (int i = 0; i < kColumns; ++i) {
-            def.x = x2 + kGridDx * static_cast<float>(i);
-            def.y = y2 + kGridDy * static_cast<float>(j);
-            pid[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
-                room().particles().createParticle(def);
-        }
+    const std::optional<physics::Vec2> origin = boxGridOrigin(room(), kGridDy);
+    if (!origin) return;
+    fluid::ParticleDef water;
+    water.flags = kWaterFlags;
+    water.category = 1;
+    pid.fill(room().particles(), *origin, water);
 }
 
 void WaterSurfaceController::onTimer(int timer) {
@@ -87,14 +78,10 @@ void WaterSurfaceController::resetResult() {
 }
 
 int WaterSurfaceController::countBetween(float above, float below) const {
-    const fluid::ParticleSystem& particles = room().particles();
     int inside = 0;
-    for (const auto& column : pid)
-        for (int id : column) {
-            if (!particles.exists(id)) continue;
-            const float py = particles.particle(id).y;
-            if (above < py && py < below) ++inside;
-        }
+    pid.forEachLive(room().particles(), [&](int, const fluid::ParticleState& p) {
+        if (above < p.y && p.y < below) ++inside;
+    });
     return inside;
 }
 
@@ -133,30 +120,21 @@ void WaterSurfaceController::sample() {
 }
 
 void WaterSurfaceController::drawWaterAndMeasure() {
-    const fluid::ParticleSystem& particles = room().particles();
     cnt = 0;
     bool first = true;
     water_->drawTracked([&](int, const SplatPen& pen) {
-        for (int j = 0; j < kRows; ++j)
-            for (int i = 0; i < kColumns; ++i) {
-                const int id = pid[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-                if (!particles.exists(id)) continue;
-                const fluid::ParticleState p = particles.particle(id);
-                if (first || p.y < py_min) py_min = p.y;
-                first = false;
-                if (p.y < key_level) ++cnt;
-                pen.at(p.x, p.y);
-            }
+        pid.forEachLive(room().particles(), [&](int, const fluid::ParticleState& p) {
+            if (first || p.y < py_min) py_min = p.y;
+            first = false;
+            if (p.y < key_level) ++cnt;
+            pen.at(p.x, p.y);
+        });
     });
 }
 
 void WaterSurfaceController::drawCounts() {
-    render::Canvas& canvas = game().canvas();
-    canvas.setColor(kRed);
-    canvas.drawText(32, 32, core::numberToText(base_part_count));
-    canvas.drawText(32, 52, core::numberToText(cnt));
-    canvas.drawText(32, 82, core::numberToText(cnt_density));
-    canvas.drawText(32, 120, core::numberToText(py_min));
+    drawParticleCounts(game(), base_part_count, cnt, cnt_density);
+    drawReadout(game(), 32, 120, py_min, kRed);
 }
 
 // The rise of the top above the key level times the water's width, both on the board's scale.

@@ -2,12 +2,12 @@
 // The Archimedes experiment's controller: it fills the box with a grid of water, lets the chosen
 // body fall in at frame 500, watches the top of the water every frame and, from frame 1000, fixes
 // the displaced area once two samples 50 frames apart agree.
-#include <array>
 #include <memory>
 
 #include "engine/render/color.h"
 #include "engine/runtime/entity.h"
 #include "liquids/lab_colours.h"
+#include "liquids/particle_grid.h"
 #include "liquids/render/water_renderer.h"
 
 namespace regolith::liquids {
@@ -31,7 +31,7 @@ class WaterSurfaceController : public runtime::Entity {
     // How full the countdown bar is: from 100 at the start to 0 at the release, and 0 after it.
     float countdownPercent() const;
 
-    std::array<std::array<int, kRows>, kColumns> pid{};  // [column i][row j]
+    ParticleGrid pid{kColumns, kRows};
     int base_part_count = 0;
     int odd_even_draw = 0;
     int trigger = 0;
