@@ -18,6 +18,8 @@ inline const runtime::TypeRef kBaloonType{"obj_baloon"};
 inline const runtime::TypeRef kChainBaseType{"obj_chain_base"};
 inline const runtime::TypeRef kPathCollisionBorderType{"obj_path_collision_border"};
 inline const runtime::TypeRef kAsteroidType{"obj_asteroid"};
+// The boat's cannon: its body and art are all it has; the water war scene fires from it.
+inline const runtime::TypeRef kCannonType{"obj_cannon"};
 
 // Registers every entity class of this family under the name that rooms use.
 void registerTypes(runtime::TypeRegistry& types);
