@@ -6,8 +6,15 @@
 #include "liquids/archimedes/liquid_box.h"
 #include "liquids/archimedes/measuring_aids.h"
 #include "liquids/archimedes/water_surface_controller.h"
+#include "liquids/grid_scenes/fixed_grid_scene.h"
+#include "liquids/groups/group_scenes.h"
 #include "liquids/hot_water/hot_water_scene.h"
+#include "liquids/lab_tank.h"
+#include "liquids/speed_drawn/box_water_scenes.h"
+#include "liquids/speed_drawn/molecular_water.h"
+#include "liquids/stream/swinging_stream.h"
 #include "liquids/vessels/connect_vessels_controller.h"
+#include "liquids/water_war/water_war_controller.h"
 
 namespace regolith::liquids {
 
@@ -27,6 +34,25 @@ void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass<ConnectVesselsController>(kConnectVesselsType);
     types.registerClass<HotWaterCntrl>(kHotWaterType);
     types.registerClass<HotWaterGrpCntrl>(kHotWaterGrpType);
+    types.registerClass<LabTank>(kLabTankType);
+    auto gridScene = [&types](const runtime::TypeRef& type, const GridSetup& setup, const WaterScene& water) {
+        types.registerClass(type,
+                            [&setup, &water] { return std::make_unique<FixedGridScene>(setup, water); });
+    };
+    gridScene(kSurfaceX2Type, kSurfaceX2Grid, kSurfaceX2Water);
+    gridScene(kOilType, kOilGrid, kOil);
+    gridScene(kSurfaceX2PoolType, kSurfaceX2PoolGrid, kSurfaceX2PoolWater);
+    gridScene(kSurfaceMaxType, kSurfaceMaxGrid, kSurfaceMaxWater);
+    types.registerClass<FixtureController>(kFixtureCntrlType);
+    types.registerClass<WaterWarController>(kWaterWarType);
+    types.registerClass<GroupController>(kGroupCntrlType);
+    types.registerClass<GroupNoSurface>(kGroupNoSurfaceType);
+    types.registerClass<WaterSpeedUp>(kWaterSpeedUpType);
+    types.registerClass<WaterJar>(kWaterJarType);
+    types.registerClass<WaterMySurface>(kWaterMySurfaceType);
+    types.registerClass<MolecularWater>(kWaterMolecularType);
+    types.registerClass(kWaterRealType, [] { return std::make_unique<SwingingStream>(kWaterStream); });
+    types.registerClass(kParticleGasType, [] { return std::make_unique<SwingingStream>(kGasStream); });
 }
 
 void checkRoom(const core::RoomCheck& room) {
