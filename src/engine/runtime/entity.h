@@ -60,8 +60,8 @@ class Entity {
 
     // ---- drawing state ----
     float x = 0.0f, y = 0.0f;
-    double depth =
-        0;  // larger is drawn first; a real, so that depths worked out from a position keep their order
+    // Larger is drawn first; a real, so that depths worked out from a position keep their order.
+    double depth = 0;
     bool visible = true;
     float imageIndex = 0.0f;
     float imageSpeed = 1.0f;
