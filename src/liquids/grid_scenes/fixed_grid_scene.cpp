@@ -64,7 +64,7 @@ void FixedGridScene::drawWater() {
 }
 
 void FixedGridScene::drawReadouts() {
-    drawParticleCounts(game(), base_part_count, cnt, cnt_density);
+    drawParticleCounts(game(), base_part_count, cnt, cnt_density, kBlockCounts);
 }
 
 FixtureController::FixtureController() : FixedGridScene(kFixtureGrid, kFixtureWater) {}

@@ -29,7 +29,8 @@ void drawAt(runtime::Game& game, const render::Sprite& sprite, const fluid::Part
 }  // namespace
 
 std::string changeReadout(float delta) {
-    return delta > kShownChangeAbove ? core::numberToText(delta) : kNoChangeText;
+    return std::string(kChangeLabel) +
+           (delta > kShownChangeAbove ? core::numberToText(delta) : std::string(kNoChangeText));
 }
 
 void WatchedBoxWater::onCreate() {
@@ -47,7 +48,7 @@ void WatchedBoxWater::onCreate() {
 }
 
 void WatchedBoxWater::drawCounts() {
-    drawParticleCounts(game(), base_part_count, watch.cnt, cnt_density);
+    drawParticleCounts(game(), base_part_count, watch.cnt, cnt_density, kDroppedCounts);
 }
 
 void WaterSpeedUp::onDraw() {
@@ -61,7 +62,7 @@ void WaterSpeedUp::onDraw() {
     });
     drawCounts();
     if (watch.size() == 0) return;
-    drawReadout(game(), 32, 102, watch.speed_up_id_x[0], kRed);
+    drawReadout(game(), 32, 102, kFirstSpeedLabel, watch.speed_up_id_x[0], kRed);
     drawReadout(game(), 32, 122, changeReadout(watch.delta_id_x[0]), kRed);
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/runtime/entity.h"
@@ -20,9 +21,11 @@ inline const runtime::TypeRef kWaterSpeedUpType{"obj_water_cntrl_spped_up"};
 inline const runtime::TypeRef kWaterJarType{"obj_water_Jar_cntrl"};
 inline const runtime::TypeRef kWaterMySurfaceType{"obj_water_cntrl_my_surface"};
 
-// The text shown at (32, 122) for a change of particle (0, 0) of 2 or less.
-inline constexpr const char* kNoChangeText = "---";
-// The change at (32, 122): the number when greater than 2, else the no-change text.
+// The readouts of particle (0, 0): its |vx| at (32, 102), and at (32, 122) the change of it since
+// the last frame, the number when greater than 2, else the no-change text.
+inline constexpr std::string_view kFirstSpeedLabel = "first particle |vx|: ";
+inline constexpr std::string_view kChangeLabel = "change of |vx|: ";
+inline constexpr std::string_view kNoChangeText = "---";
 std::string changeReadout(float delta);
 
 class WatchedBoxWater : public runtime::Entity {
