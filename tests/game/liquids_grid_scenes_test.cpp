@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, LiquidsComeToRest,
                          ::testing::Values(RestCase{"room_water_surface_x2"},
                                            RestCase{"room_fixture_triangle"}, RestCase{"room_oil"},
                                            RestCase{"room_water_pool"}, RestCase{"room_water_surf_max"},
-                                           RestCase{"room_group_liquids"}, RestCase{"room_group_no_surface"}),
+                                           RestCase{"room_water_war"}, RestCase{"room_group_liquids"},
+                                           RestCase{"room_group_no_surface"}),
                          [](const ::testing::TestParamInfo<RestCase>& info) {
                              return std::string(info.param.room + 5);
                          });
