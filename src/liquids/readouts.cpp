@@ -8,9 +8,8 @@
 
 namespace regolith::liquids {
 
-void drawReadout(runtime::Game& game, float x, float y, std::string_view label, double value,
-                 render::Rgb colour) {
-    drawReadout(game, x, y, std::string(label) + core::numberToText(value), colour);
+void drawReadout(runtime::Game& game, float x, float y, double value, render::Rgb colour) {
+    drawReadout(game, x, y, core::numberToText(value), colour);
 }
 
 void drawReadout(runtime::Game& game, float x, float y, std::string_view text, render::Rgb colour) {
@@ -19,11 +18,10 @@ void drawReadout(runtime::Game& game, float x, float y, std::string_view text, r
     canvas.drawText(x, y, text);
 }
 
-void drawParticleCounts(runtime::Game& game, int baseCount, int cnt, int cntDensity,
-                        const CountLabels& labels) {
-    drawReadout(game, 32, 32, labels.base, baseCount, kRed);
-    drawReadout(game, 32, 52, labels.cnt, cnt, kRed);
-    drawReadout(game, 32, 82, labels.cntDensity, cntDensity, kRed);
+void drawParticleCounts(runtime::Game& game, int baseCount, int cnt, int cntDensity) {
+    drawReadout(game, 32, 32, baseCount, kRed);
+    drawReadout(game, 32, 52, cnt, kRed);
+    drawReadout(game, 32, 82, cntDensity, kRed);
 }
 
 }  // namespace regolith::liquids

@@ -90,7 +90,7 @@ TEST(GridReadouts, TheLargestBlockShowsFourThousandAndTwoZeros) {
     const struct {
         const char* text;
         float y;
-    } expected[] = {{"particles: 4000", 32}, {"counted: 0", 52}, {"density count: 0", 82}};
+    } expected[] = {{"4000", 32}, {"0", 52}, {"0", 82}};
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(texts[i].text, expected[i].text);
         EXPECT_EQ(texts[i].x, 32);

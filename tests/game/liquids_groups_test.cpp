@@ -80,7 +80,7 @@ TEST(GroupScenes, BothMakeThreeBlobsOfTwoHundredAndEightyNineByCategory) {
     }
     Scene s("room_group_liquids");
     s.run(1);
-    EXPECT_TRUE(s.drew("particles: 867"));
+    EXPECT_TRUE(s.drew("867"));
     const auto& c = *s.room().first<liquids::GroupController>("obj_group_cntrl");
     EXPECT_EQ(c.flags, fluid::kSpring | fluid::kElastic | fluid::kViscous | fluid::kColorMixing);
 }
@@ -92,9 +92,9 @@ TEST(GroupNoSurface, ReadsOutTheFirstBlobsCentreAndAngle) {
     const fluid::ParticleSystem& particles = s.room().particles();
     const auto& texts = s.canvas().drawnTexts();
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0].text, "red blob x: " + core::numberToText(particles.groupCentre(c.mLastGroup).x));
-    EXPECT_EQ(texts[1].text, "red blob y: " + core::numberToText(particles.groupCentre(c.mLastGroup).y));
-    EXPECT_EQ(texts[2].text, "red blob angle: " + core::numberToText(particles.groupAngle(c.mLastGroup)));
+    EXPECT_EQ(texts[0].text, core::numberToText(particles.groupCentre(c.mLastGroup).x));
+    EXPECT_EQ(texts[1].text, core::numberToText(particles.groupCentre(c.mLastGroup).y));
+    EXPECT_EQ(texts[2].text, core::numberToText(particles.groupAngle(c.mLastGroup)));
     EXPECT_EQ(texts[2].y, 72);
     EXPECT_EQ(texts[2].color, liquids::kRed);
 }

@@ -50,11 +50,7 @@ TEST(ChangeReadout, ShowsDashesForAChangeOfTwoOrLess) {
     const struct {
         float delta;
         const char* text;
-    } table[] = {{0, "change of |vx|: ---"},
-                 {1.99f, "change of |vx|: ---"},
-                 {2, "change of |vx|: ---"},
-                 {2.5f, "change of |vx|: 2.50"},
-                 {3, "change of |vx|: 3"}};
+    } table[] = {{0, "---"}, {1.99f, "---"}, {2, "---"}, {2.5f, "2.50"}, {3, "3"}};
     for (const auto& row : table) EXPECT_EQ(liquids::changeReadout(row.delta), row.text) << row.delta;
 }
 
@@ -93,9 +89,9 @@ TEST_P(BoxWaterScenes, FillTheBoxHigherAndCountTheDropsOnce) {
     EXPECT_LE(c.watch.cnt, 600);
     const auto& texts = s.canvas().drawnTexts();
     ASSERT_GE(texts.size(), 3u);
-    EXPECT_EQ(texts[0].text, "particles: 600");
-    EXPECT_EQ(texts[1].text, "dropped: " + core::numberToText(c.watch.cnt));
-    EXPECT_EQ(texts[2].text, "density count: 0") << "cnt_density never changes";
+    EXPECT_EQ(texts[0].text, "600");
+    EXPECT_EQ(texts[1].text, core::numberToText(c.watch.cnt));
+    EXPECT_EQ(texts[2].text, "0") << "cnt_density never changes";
     EXPECT_EQ(texts[2].y, 82);
 }
 
@@ -114,7 +110,7 @@ TEST(WaterSpeedUp, ReadsOutTheFirstParticlesSpeedAndItsChange) {
         s.run(1);
         const auto& texts = s.canvas().drawnTexts();
         ASSERT_EQ(texts.size(), 5u);
-        EXPECT_EQ(texts[3].text, "first particle |vx|: " + core::numberToText(c.watch.speed_up_id_x[0]));
+        EXPECT_EQ(texts[3].text, core::numberToText(c.watch.speed_up_id_x[0]));
         EXPECT_EQ(texts[4].text, liquids::changeReadout(c.watch.delta_id_x[0]));
         EXPECT_EQ(texts[4].y, 122);
     }
@@ -142,7 +138,7 @@ TEST(MolecularWater, TwoHundredMoleculesSpinEachItsOwnWayFasterFromFrameFiveHund
                     std::fmod(c.dirs[0] * 60.0f + 360.0f, 360.0f));
     const auto& texts = s.canvas().drawnTexts();
     ASSERT_EQ(texts.size(), 6u);
-    EXPECT_EQ(texts[3].text, "spin per frame: 60");
+    EXPECT_EQ(texts[3].text, "60");
     EXPECT_EQ(texts[3].y, 142);
     EXPECT_EQ(texts[3].color, liquids::kYellow);
 }

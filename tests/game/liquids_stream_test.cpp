@@ -80,14 +80,14 @@ TEST(Streams, TheirReadouts) {
     Scene water("room_water_real");
     water.run(11);
     ASSERT_EQ(water.canvas().drawnTexts().size(), 1u);
-    EXPECT_EQ(water.canvas().drawnTexts()[0].text, "released: 6");
+    EXPECT_EQ(water.canvas().drawnTexts()[0].text, "6");
     Scene gas("room_particle_gas");
     gas.run(11);
     const auto& texts = gas.canvas().drawnTexts();
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0].text, "particles: 0") << "no particle before the controller";
-    EXPECT_EQ(texts[1].text, "dropped: 0");
-    EXPECT_EQ(texts[2].text, "density count: 0");
+    EXPECT_EQ(texts[0].text, "0") << "no particle before the controller";
+    EXPECT_EQ(texts[1].text, "0");
+    EXPECT_EQ(texts[2].text, "0");
     EXPECT_EQ(texts[0].color, liquids::kRed);
 }
 

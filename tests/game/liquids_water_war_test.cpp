@@ -65,16 +65,16 @@ TEST(WaterWar, TheReadoutsShowTheCannonAndTheShot) {
     s.run(2);
     const auto& before = s.canvas().drawnTexts();
     ASSERT_GE(before.size(), 4u);
-    EXPECT_EQ(before[1].text, "shot tilt: 0");
-    EXPECT_EQ(before[2].text, "impulse x: 0");
-    EXPECT_EQ(before[3].text, "impulse y: 0");
+    EXPECT_EQ(before[1].text, "0");
+    EXPECT_EQ(before[2].text, "0");
+    EXPECT_EQ(before[3].text, "0");
     s.run(150);
     const auto& after = s.canvas().drawnTexts();
     const core::Globals& g = s.globals();
-    EXPECT_EQ(after[0].text, "cannon angle: " + core::numberToText(s.room().first("obj_cannon")->rotation()));
-    EXPECT_EQ(after[1].text, "shot tilt: " + core::numberToText(g.a1));
-    EXPECT_EQ(after[2].text, "impulse x: " + core::numberToText(g.power_x));
-    EXPECT_EQ(after[3].text, "impulse y: " + core::numberToText(g.power_y));
+    EXPECT_EQ(after[0].text, core::numberToText(s.room().first("obj_cannon")->rotation()));
+    EXPECT_EQ(after[1].text, core::numberToText(g.a1));
+    EXPECT_EQ(after[2].text, core::numberToText(g.power_x));
+    EXPECT_EQ(after[3].text, core::numberToText(g.power_y));
 }
 
 // Up and to the left, over the water and into it, where it sinks through its band to rest.

@@ -134,7 +134,7 @@ void WaterSurfaceController::drawWaterAndMeasure() {
 
 void WaterSurfaceController::drawCounts() {
     drawParticleCounts(game(), base_part_count, cnt, cnt_density);
-    drawReadout(game(), 32, 120, "", py_min, kRed);
+    drawReadout(game(), 32, 120, py_min, kRed);
 }
 
 // The rise of the top above the key level times the water's width, both on the board's scale.

@@ -64,7 +64,7 @@ void FixedGridScene::drawWater() {
 }
 
 void FixedGridScene::drawReadouts() {
-    drawParticleCounts(game(), base_part_count, cnt, cnt_density, kBlockCounts);
+    drawParticleCounts(game(), base_part_count, cnt, cnt_density);
 }
 
 FixtureController::FixtureController() : FixedGridScene(kFixtureGrid, kFixtureWater) {}

@@ -53,7 +53,7 @@ void GroupController::onCreate() {
 
 void GroupController::onDraw() {
     water_->drawField(room().particles(), flags);
-    drawParticleCounts(game(), base_part_count, cnt, cnt_density, kBlockCounts);
+    drawParticleCounts(game(), base_part_count, cnt, cnt_density);
 }
 
 void GroupNoSurface::onCreate() {
@@ -94,9 +94,9 @@ void GroupNoSurface::drawEyes(int k, int group) {
 void GroupNoSurface::drawReadouts() {
     const fluid::ParticleSystem& particles = room().particles();
     const Vec2 centre = particles.groupCentre(mLastGroup);
-    drawReadout(game(), 32, 32, "red blob x: ", centre.x, kRed);
-    drawReadout(game(), 32, 52, "red blob y: ", centre.y, kRed);
-    drawReadout(game(), 32, 72, "red blob angle: ", particles.groupAngle(mLastGroup), kRed);
+    drawReadout(game(), 32, 32, centre.x, kRed);
+    drawReadout(game(), 32, 52, centre.y, kRed);
+    drawReadout(game(), 32, 72, particles.groupAngle(mLastGroup), kRed);
 }
 
 }  // namespace regolith::liquids

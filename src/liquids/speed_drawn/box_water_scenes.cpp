@@ -29,8 +29,7 @@ void drawAt(runtime::Game& game, const render::Sprite& sprite, const fluid::Part
 }  // namespace
 
 std::string changeReadout(float delta) {
-    return std::string(kChangeLabel) +
-           (delta > kShownChangeAbove ? core::numberToText(delta) : std::string(kNoChangeText));
+    return delta > kShownChangeAbove ? core::numberToText(delta) : std::string(kNoChangeText);
 }
 
 void WatchedBoxWater::onCreate() {
@@ -48,7 +47,7 @@ void WatchedBoxWater::onCreate() {
 }
 
 void WatchedBoxWater::drawCounts() {
-    drawParticleCounts(game(), base_part_count, watch.cnt, cnt_density, kDroppedCounts);
+    drawParticleCounts(game(), base_part_count, watch.cnt, cnt_density);
 }
 
 void WaterSpeedUp::onDraw() {
@@ -62,7 +61,7 @@ void WaterSpeedUp::onDraw() {
     });
     drawCounts();
     if (watch.size() == 0) return;
-    drawReadout(game(), 32, 102, kFirstSpeedLabel, watch.speed_up_id_x[0], kRed);
+    drawReadout(game(), 32, 102, watch.speed_up_id_x[0], kRed);
     drawReadout(game(), 32, 122, changeReadout(watch.delta_id_x[0]), kRed);
 }
 

@@ -23,8 +23,6 @@ inline const runtime::TypeRef kWaterMySurfaceType{"obj_water_cntrl_my_surface"};
 
 // The readouts of particle (0, 0): its |vx| at (32, 102), and at (32, 122) the change of it since
 // the last frame, the number when greater than 2, else the no-change text.
-inline constexpr std::string_view kFirstSpeedLabel = "first particle |vx|: ";
-inline constexpr std::string_view kChangeLabel = "change of |vx|: ";
 inline constexpr std::string_view kNoChangeText = "---";
 std::string changeReadout(float delta);
 

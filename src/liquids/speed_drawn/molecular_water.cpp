@@ -54,10 +54,10 @@ void MolecularWater::onDraw() {
 }
 
 void MolecularWater::drawReadouts() {
-    drawParticleCounts(game(), base_part_count, watch.cnt, cnt_density, kDroppedCounts);
-    drawReadout(game(), 32, 142, "spin per frame: ", rot_speed, kYellow);
+    drawParticleCounts(game(), base_part_count, watch.cnt, cnt_density);
+    drawReadout(game(), 32, 142, rot_speed, kYellow);
     if (watch.size() == 0) return;
-    drawReadout(game(), 32, 102, kFirstSpeedLabel, watch.speed_up_id_x[0], kYellow);
+    drawReadout(game(), 32, 102, watch.speed_up_id_x[0], kYellow);
     drawReadout(game(), 32, 122, changeReadout(watch.delta_id_x[0]), kYellow);
 }
 

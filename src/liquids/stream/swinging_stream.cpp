@@ -83,9 +83,9 @@ void SwingingStream::onDraw() {
 
 void SwingingStream::drawReadouts() {
     if (setup_.showsCounts)
-        drawParticleCounts(game(), base_part_count, 0, 0, kDroppedCounts);
+        drawParticleCounts(game(), base_part_count, 0, 0);
     else
-        drawReadout(game(), 32, 32, "released: ", iCnt, kRed);
+        drawReadout(game(), 32, 32, iCnt, kRed);
 }
 
 }  // namespace regolith::liquids

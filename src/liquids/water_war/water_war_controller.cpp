@@ -83,10 +83,10 @@ void WaterWarController::drawReadouts() {
     const content::View& view = room().view();
     const core::Globals& g = core::globals(game());
     if (const Entity* cannon = room().first(mechanisms::kCannonType))
-        drawReadout(game(), view.x + 100, view.y + 32, "cannon angle: ", cannon->rotation(), kRed);
-    drawReadout(game(), view.x + 100, view.y + 52, "shot tilt: ", g.a1, kRed);
-    drawReadout(game(), view.x + 100, view.y + 82, "impulse x: ", g.power_x, kRed);
-    drawReadout(game(), view.x + 100, view.y + 112, "impulse y: ", g.power_y, kRed);
+        drawReadout(game(), view.x + 100, view.y + 32, cannon->rotation(), kRed);
+    drawReadout(game(), view.x + 100, view.y + 52, g.a1, kRed);
+    drawReadout(game(), view.x + 100, view.y + 82, g.power_x, kRed);
+    drawReadout(game(), view.x + 100, view.y + 112, g.power_y, kRed);
 }
 
 }  // namespace regolith::liquids
