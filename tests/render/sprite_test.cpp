@@ -157,6 +157,20 @@ TEST_F(SpritePlacement, FilteringNeverBleedsTheNeighbouringFrameIn) {
     for (int y = 220; y < 290; y += 10) EXPECT_EQ(frame.at(100, y), kGreen) << "left edge at y " << y;
 }
 
+// The image lies at room (0, 0): a polygon shows what is beneath it, and nothing past the image.
+TEST_F(SpritePlacement, ConvexWindowsShowTheImageBeneathThemAndNothingPastIt) {
+    const auto sprite = Sprite::load(dataFile("strip.svg"), 2, 7, 3);  // the origin plays no part
+    const std::vector<std::vector<Vec2>> pieces{{{2, 0}, {8, 0}, {8, 10}, {2, 10}},     // in the red half
+                                                {{12, 2}, {30, 2}, {30, 8}, {12, 8}}};  // blue, and past it
+    canvas.fillConvexWithSprite(*sprite, 0, pieces, kWhite, 1.0f);
+    const Pixels frame = canvas.readFrame();
+    EXPECT_TRUE(colorNear(frame.at(5, 5), kRed, 8));
+    EXPECT_EQ(frame.at(0, 5), kBack) << "beside the window";
+    EXPECT_TRUE(colorNear(frame.at(15, 5), kBlue, 8));
+    EXPECT_EQ(frame.at(15, 0), kBack) << "above the window";
+    EXPECT_EQ(frame.at(25, 5), kBack) << "past the frame's edge";
+}
+
 TEST_F(SpritePlacement, ViewOffsetMovesEverythingDrawn) {
     const auto sprite = Sprite::load(dataFile("strip.svg"), 2, 0, 0);
     canvas.setViewOffset(1000, 2000);

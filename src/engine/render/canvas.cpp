@@ -192,10 +192,16 @@ SDL_Color Canvas::drawColor() const {
     return withAlpha(state_.color, state_.alpha);
 }
 
-void Canvas::submit() {
+void Canvas::submit(SDL_Texture* texture) {
     if (!mesh_.empty()) {
         SDL_SetRenderDrawBlendMode(renderer_, toSdlBlendMode(state_.blend));
-        SDL_RenderGeometry(renderer_, nullptr, mesh_.vertices().data(),
+        if (texture != nullptr) {
+            // The vertices carry tint and alpha; a mod left from an earlier sprite draw must not.
+            SDL_SetTextureBlendMode(texture, toSdlBlendMode(state_.blend));
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        SDL_RenderGeometry(renderer_, texture, mesh_.vertices().data(),
                            static_cast<int>(mesh_.vertices().size()), mesh_.indices().data(),
                            static_cast<int>(mesh_.indices().size()));
     }
@@ -321,6 +327,18 @@ void Canvas::fillCircle(float x, float y, float radius) {
     if (!prepare()) return;
     mesh_.addDisc({x - viewX_, y - viewY_}, radius, drawColor());
     submit();
+}
+
+void Canvas::fillConvexWithSprite(const Sprite& sprite, int frame, std::span<const std::vector<Vec2>> pieces,
+                                  Rgb tint, float alpha) {
+    if (!prepare()) return;
+    SDL_Texture* texture = spriteTexture(sprite, frame);
+    if (texture == nullptr) return;
+    const SDL_Color color = withAlpha(tint, alpha);
+    const Vec2 size{static_cast<float>(sprite.width()), static_cast<float>(sprite.height())};
+    for (const std::vector<Vec2>& piece : pieces)
+        mesh_.addTexturedConvex(piece, color, {viewX_, viewY_}, size);
+    submit(texture);
 }
 
 void Canvas::drawBar(float x1, float y1, float x2, float y2, float amount, Rgb back, Rgb minColor,

@@ -116,6 +116,11 @@ class Canvas {
     // One pixel wide, inside the rectangle.
     void outlineRect(float x1, float y1, float x2, float y2);
     void fillCircle(float x, float y, float radius);
+    // Convex polygons, each corner list in order (either way round), in one draw, showing the
+    // sprite's frame laid unscaled with its top-left at room point (0, 0): each polygon is a
+    // window onto the part of the image beneath it. What lies outside the image is not drawn.
+    void fillConvexWithSprite(const Sprite& sprite, int frame, std::span<const std::vector<Vec2>> pieces,
+                              Rgb tint, float alpha);
     // A gauge filled from the left by `amount` (0..100), its colour blended from `minColor` to
     // `maxColor` by the fill, over an optional background and inside an optional black border.
     void drawBar(float x1, float y1, float x2, float y2, float amount, Rgb back, Rgb minColor, Rgb maxColor,
@@ -151,7 +156,7 @@ class Canvas {
     // Corners in any order, moved by the view offset.
     Box box(float x1, float y1, float x2, float y2) const;
     void addOutline(const Box& box, SDL_Color color);
-    void submit();  // draws and empties mesh_
+    void submit(SDL_Texture* texture = nullptr);  // draws and empties mesh_
     // The whole texture into `dest`, in the current blend pair.
     void drawTexture(SDL_Texture* texture, const SDL_FRect& dest, double angleCw, const SDL_FPoint* center,
                      SDL_RendererFlip flip, Rgb tint, float alpha);

@@ -48,6 +48,62 @@ void Mesh::addDisc(Vec2 centre, float radius, SDL_Color color) {
     for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {middle, first + i, first + (i + 1) % n});
 }
 
+namespace {
+
+// Sutherland-Hodgman against one side of the box: keeps the part where inside(p) holds.
+template <class Inside, class Cut>
+std::vector<Vec2> clipSide(const std::vector<Vec2>& in, Inside inside, Cut cut) {
+    std::vector<Vec2> out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const Vec2 a = in[i], b = in[(i + 1) % in.size()];
+        if (inside(a)) out.push_back(a);
+        if (inside(a) != inside(b)) out.push_back(cut(a, b));
+    }
+    return out;
+}
+
+std::vector<Vec2> clipToBox(std::span<const Vec2> corners, Vec2 size) {
+    std::vector<Vec2> p(corners.begin(), corners.end());
+    const auto atX = [](float x) {
+        return [x](Vec2 a, Vec2 b) { return Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    const auto atY = [](float y) {
+        return [y](Vec2 a, Vec2 b) { return Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    p = clipSide(
+        p, [](Vec2 q) { return q.x >= 0.0f; }, atX(0.0f));
+    p = clipSide(
+        p, [&](Vec2 q) { return q.x <= size.x; }, atX(size.x));
+    p = clipSide(
+        p, [](Vec2 q) { return q.y >= 0.0f; }, atY(0.0f));
+    p = clipSide(
+        p, [&](Vec2 q) { return q.y <= size.y; }, atY(size.y));
+    return p;
+}
+
+}  // namespace
+
+void Mesh::addFan(std::span<const Vec2> corners, SDL_Color color, Vec2 shift, Vec2 uvPerPixel) {
+    if (corners.size() < 3) return;
+    const int first = static_cast<int>(vertices_.size());
+    for (const Vec2& p : corners)
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x - shift.x, p.y - shift.y}, color,
+                                       SDL_FPoint{p.x * uvPerPixel.x, p.y * uvPerPixel.y}});
+    const int n = static_cast<int>(corners.size());
+    for (int i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {first, first + i, first + i + 1});
+}
+
+void Mesh::addTexturedConvex(std::span<const Vec2> corners, SDL_Color color, Vec2 shift, Vec2 imageSize) {
+    if (imageSize.x <= 0.0f || imageSize.y <= 0.0f) return;
+    const std::vector<Vec2> inside = clipToBox(corners, imageSize);
+    // Rounding at the cut may leave a coordinate a hair past the edge, which the renderer refuses.
+    const Vec2 uv{1.0f / imageSize.x, 1.0f / imageSize.y};
+    std::vector<Vec2> clamped;
+    for (Vec2 p : inside)
+        clamped.push_back({std::clamp(p.x, 0.0f, imageSize.x), std::clamp(p.y, 0.0f, imageSize.y)});
+    addFan(clamped, color, shift, uv);
+}
+
 void Mesh::clear() {
     vertices_.clear();
     indices_.clear();

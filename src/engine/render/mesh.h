@@ -3,6 +3,7 @@
 // pixels along it, so a translucent disc or rectangle is evenly translucent.
 #include <SDL.h>
 
+#include <span>
 #include <vector>
 
 #include "engine/render/geometry.h"
@@ -15,6 +16,10 @@ class Mesh {
     void addSegment(Vec2 a, Vec2 b, float width, SDL_Color color);
     void addRect(Vec2 topLeft, Vec2 bottomRight, SDL_Color color);
     void addDisc(Vec2 centre, float radius, SDL_Color color);
+    // A convex polygon as a fan from its first corner, moved by -shift, cut to the image laid
+    // with its top-left at (0, 0) (the renderer takes no texture coordinate outside the image),
+    // each corner showing the image pixel beneath it.
+    void addTexturedConvex(std::span<const Vec2> corners, SDL_Color color, Vec2 shift, Vec2 imageSize);
 
     bool empty() const { return indices_.empty(); }
     void clear();
@@ -23,6 +28,7 @@ class Mesh {
 
   private:
     void addQuad(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, SDL_Color color);  // corners in order
+    void addFan(std::span<const Vec2> corners, SDL_Color color, Vec2 shift, Vec2 uvPerPixel);
     int addVertex(Vec2 p, SDL_Color color);
 
     std::vector<SDL_Vertex> vertices_;
