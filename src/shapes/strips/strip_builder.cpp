@@ -11,10 +11,11 @@ std::vector<physics::BodyId> bodiesOf(const std::vector<runtime::Entity*>& entit
     return bodies;
 }
 
-physics::World::FixtureSpec polygonOf(const Strip& strip, const physics::Material& material) {
+physics::World::FixtureSpec polygonOf(const Strip& strip, const StripJob& job) {
     physics::World::FixtureSpec desc;
     desc.kind = physics::World::FixtureSpec::Kind::Polygon;
-    desc.material = material;
+    desc.material = job.material;
+    desc.filter = job.filter;
     for (const Vec2d& p : strip.points)
         desc.points.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
     return desc;
@@ -36,10 +37,10 @@ StripBuildResult buildStrips(const StripJob& job, double& pairAngle, core::Fixtu
         const Vec2d p1{list.point_x[a + 1] - ax, list.point_y[a + 1] - ay};
         const Strip strip = stripOf(p0, p1);
         pairAngle = strip.angle;
-        if (!bodies.empty())
-            fixtureBind = job.anchor.world().addFixture(bodies, polygonOf(strip, job.material));
+        if (!bodies.empty()) fixtureBind = job.anchor.world().addFixture(bodies, polygonOf(strip, job));
         result.lastDelta = strip.delta;
         ++result.strips;
+        if (job.onStrip) job.onStrip(p0, p1, strip);
     }
     return result;
 }

@@ -3,6 +3,7 @@
 // neighbouring slots becomes its own thin polygon. The drawn shapes, the path terrain, the stone
 // ring and the crane's claws all build their solid matter through this one function.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/handle_vars.h"
@@ -20,6 +21,9 @@ struct StripJob {
     // Each entity's body gets its own copy of every strip, at the same local coordinates.
     std::vector<runtime::Entity*> bindTo;
     physics::Material material;
+    physics::CollisionFilter filter = {};
+    // Told of each strip as it is built, with the segment's two points in local coordinates.
+    std::function<void(Vec2d p0, Vec2d p1, const Strip& strip)> onStrip = {};
 };
 
 struct StripBuildResult {

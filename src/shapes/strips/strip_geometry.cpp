@@ -16,8 +16,9 @@ Strip stripOf(Vec2d p0, Vec2d p1) {
     strip.angle = std::atan(std::fabs(dy) / std::fabs(dx));
     const double s = kStripWidth * std::sin(strip.angle);
     const double c = kStripWidth * std::cos(strip.angle);
-    const bool leftward = p1.x < p0.x;
-    const bool rising = dy < 0.0;
+    strip.span = {dx, dy};
+    const bool leftward = strip.leftward = p1.x < p0.x;
+    const bool rising = strip.rising = dy < 0.0;
     // The offset's y is always c, so the far edge lies toward smaller y: the strip sits on top.
     strip.delta = {(rising != leftward) ? s : -s, c};
     // Corners start at the end with the larger x so that both orders of a segment agree.

@@ -15,6 +15,10 @@ struct Strip {
     std::array<Vec2d, 5> points;
     double angle = 0.0;  // radians, strictly between 0 and pi/2
     Vec2d delta;         // the far edge is the segment moved by -delta
+    // The segment's deltas with a zero replaced by 1, from which angle and delta were taken.
+    Vec2d span;
+    bool leftward = false;
+    bool rising = false;  // toward smaller y, by the replaced dy
 };
 
 // The strip of the segment from p0 to p1, in the anchor's local coordinates. The segment runs
