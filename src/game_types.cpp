@@ -27,6 +27,7 @@ app::GameHooks gameHooks() {
         level::checkRoom(room);
         rover::checkRoom(room);
         shapes::checkRoom(room);
+        mechanisms::checkRoom(room);
         liquids::checkRoom(room);
     };
     return hooks;

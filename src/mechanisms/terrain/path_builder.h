@@ -1,0 +1,47 @@
+#pragma once
+// A path builder: one frame after it is made it places a hidden obj_pin3 at its anchor position,
+// copies its path asset into its point list and builds the path's strips onto the room's oldest
+// obj_pin3, bound to every obj_pin3 there is by then. Some also lay a border marker over every
+// strip. It draws the terrain's rock along the path.
+#include "core/point_list.h"
+#include "engine/runtime/entity.h"
+#include "mechanisms/terrain/path_members.h"
+#include "mechanisms/terrain/terrain_art.h"
+#include "shapes/strips/strip_geometry.h"
+
+namespace regolith::mechanisms {
+
+inline const runtime::TypeRef kPin3Type{"obj_pin3"};
+
+class PathBuilder : public runtime::Entity {
+  public:
+    explicit PathBuilder(const PathMember& member) : member_(member) {}
+
+    core::PointList points;  // point_x, point_y
+    int iN = 0;              // points in the path asset
+    double shift_x = 0, shift_y = 0;
+    runtime::EntityId i1 = 0;  // the anchor it made
+    double pair_angle = 0;
+    // Of the last border marker laid (marker builders only).
+    double line = 0, k = 0, real_angle = 0;
+    runtime::EntityId ip = 0;
+
+    const PathMember& member() const { return member_; }
+
+    void onCreate() override;
+    void onTimer(int timer) override;
+    void onDraw() override;
+
+  private:
+    void build();
+    void layBorderMarker(double x, double y, const shapes::Strip& strip);
+
+    const PathMember& member_;
+    TerrainFill fill_ = TerrainFill::Ground;
+    TerrainArt art_;
+};
+
+// The fill a placed builder asks for; the room check has made sure the name is known.
+TerrainFill placedTerrainFill(const runtime::Entity& builder);
+
+}  // namespace regolith::mechanisms

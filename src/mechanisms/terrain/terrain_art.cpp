@@ -1,0 +1,95 @@
+#include "mechanisms/terrain/terrain_art.h"
+
+#include "engine/physics/convex_split.h"
+#include "engine/physics/outline.h"
+#include "engine/render/sprite.h"
+#include "engine/runtime/assets.h"
+#include "engine/runtime/game.h"
+
+namespace regolith::mechanisms {
+
+namespace {
+
+// Far enough past the field that the rock never shows an edge, even under a steep path end.
+constexpr float kBeyondBottom = 900.0f;
+constexpr float kBeyondTop = -200.0f;
+constexpr float kRimWidth = 5.0f;
+constexpr render::Rgb kRimColour{205, 210, 220};
+constexpr render::Rgb kCaveRimColour{120, 112, 118};
+constexpr render::Rgb kLavaRimColour{255, 150, 60};
+
+struct FillArt {
+    std::string_view name;
+    TerrainFill fill;
+    const char* sprite;  // laid over the room at (0, 0)
+    render::Rgb rim;
+};
+
+constexpr std::array<FillArt, 6> kFills{{
+    {"ground", TerrainFill::Ground, "spr_terrain_rock", kRimColour},
+    {"ceiling", TerrainFill::Ceiling, "spr_terrain_rock", kRimColour},
+    {"rock", TerrainFill::Rock, "spr_terrain_rock", kRimColour},
+    {"cave", TerrainFill::Cave, "spr_cave_wall", kCaveRimColour},
+    {"lava_cave", TerrainFill::LavaCave, "spr_lava_cave_wall", kLavaRimColour},
+    {"none", TerrainFill::None, nullptr, {}},
+}};
+
+const FillArt& artOf(TerrainFill fill) {
+    for (const FillArt& art : kFills)
+        if (art.fill == fill) return art;
+    return kFills.back();
+}
+
+std::vector<physics::Vec2> outlineOf(const std::vector<physics::Vec2>& path, TerrainFill fill) {
+    std::vector<physics::Vec2> outline = path;
+    if (path.empty()) return outline;
+    if (fill == TerrainFill::Ground || fill == TerrainFill::Ceiling) {
+        const float beyond = fill == TerrainFill::Ground ? kBeyondBottom : kBeyondTop;
+        outline.push_back({path.back().x, beyond});
+        outline.push_back({path.front().x, beyond});
+    }
+    return outline;
+}
+
+}  // namespace
+
+std::optional<TerrainFill> terrainFillNamed(std::string_view name) {
+    for (const FillArt& art : kFills)
+        if (art.name == name) return art.fill;
+    return std::nullopt;
+}
+
+int terrainDepth(TerrainFill fill) {
+    return fill == TerrainFill::Cave || fill == TerrainFill::LavaCave ? 499 : 500;
+}
+
+void TerrainArt::build(const std::vector<physics::Vec2>& path, const std::vector<physics::Vec2>& rimOffsets,
+                       TerrainFill fill) {
+    fill_ = fill;
+    pieces_.clear();
+    rim_.clear();
+    if (fill == TerrainFill::None || path.size() < 2) return;
+    const bool closed = fill != TerrainFill::Ground && fill != TerrainFill::Ceiling;
+    const std::vector<physics::Vec2> outline =
+        physics::withoutNearDuplicates(outlineOf(path, fill), 0.5f, closed);
+    for (const std::vector<physics::Vec2>& piece : physics::splitIntoConvex(outline, 8, 0.5)) {
+        std::vector<Vec2>& out = pieces_.emplace_back();
+        for (const physics::Vec2& p : piece) out.push_back({p.x, p.y});
+    }
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const physics::Vec2 shift = i < rimOffsets.size() ? rimOffsets[i] : physics::Vec2{};
+        rim_.push_back({path[i].x + shift.x, path[i].y + shift.y});
+    }
+}
+
+void TerrainArt::draw(runtime::Entity& painter) const {
+    const FillArt& art = artOf(fill_);
+    if (art.sprite == nullptr) return;
+    render::Canvas& canvas = painter.game().canvas();
+    const runtime::SpriteAsset& rock = painter.game().assets().sprite(art.sprite);
+    canvas.fillConvexWithSprite(*rock.sprite, 0, pieces_, render::kWhite, 1.0f);
+    canvas.setColor(art.rim);
+    canvas.drawPolyline(rim_, fill_ != TerrainFill::Ground && fill_ != TerrainFill::Ceiling, kRimWidth);
+}
+
+}  // namespace regolith::mechanisms
