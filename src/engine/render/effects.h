@@ -26,13 +26,15 @@ class Effects {
     // How far an explosion of that size reaches, in pixels.
     static float reach(Size size);
 
-  private:
     struct Explosion {
         float x, y, reach;
         Rgb color;
         int age = 0;
     };
+    // The running explosions, oldest first.
+    const std::vector<Explosion>& running() const { return explosions_; }
 
+  private:
     static void drawOne(Canvas& canvas, const Explosion& e);
 
     std::vector<Explosion> explosions_;

@@ -44,8 +44,8 @@ std::vector<physics::Vec2> rimOffsets(const std::vector<physics::Vec2>& path) {
 TerrainFill placedTerrainFill(const runtime::Entity& builder) {
     const nlohmann::json& props = builder.properties();
     const auto it = props.find(std::string(kTerrainFillProperty));
-    const std::string name = it != props.end() && it->is_string() ? it->get<std::string>()
-                                                                   : std::string(kDefaultTerrainFill);
+    const std::string name =
+        it != props.end() && it->is_string() ? it->get<std::string>() : std::string(kDefaultTerrainFill);
     return terrainFillNamed(name).value_or(TerrainFill::Ground);
 }
 
@@ -59,14 +59,14 @@ void PathBuilder::onCreate() {
 }
 
 void PathBuilder::onTimer(int timer) {
-    if (timer == kBuildTimer) build();
+    if (timer != kBuildTimer) return;
+    const auto found = game().paths().find(member_.path);
+    buildFrom(found != game().paths().end() ? found->second : std::vector<physics::Vec2>{});
 }
 
-void PathBuilder::build() {
-    const auto found = game().paths().find(member_.path);
-    const std::vector<physics::Vec2> path = found != game().paths().end() ? found->second
-                                                                          : std::vector<physics::Vec2>{};
-    iN = static_cast<int>(path.size());
+// Only the first point-list's worth of points is used.
+void PathBuilder::buildFrom(const std::vector<physics::Vec2>& path) {
+    iN = static_cast<int>(std::min<std::size_t>(path.size(), core::kPointSlots));
 
     points.set(0, shift_x, shift_y);
     runtime::Entity* pin = room().create(kPin3Type, static_cast<float>(shift_x), static_cast<float>(shift_y));
@@ -81,7 +81,7 @@ void PathBuilder::build() {
         job.onStrip = [this](Vec2d p0, Vec2d, const shapes::Strip& strip) {
             layBorderMarker(p0.x + shift_x, p0.y + shift_y, strip);
         };
-    shapes::buildStrips(job, pair_angle, core::globals(game()).fixture_bind);
+    strips = shapes::buildStrips(job, pair_angle, core::globals(game()).fixture_bind).strips;
 
     const std::vector<physics::Vec2> drawn = usedPoints(path);
     art_.build(drawn, rimOffsets(drawn), fill_);

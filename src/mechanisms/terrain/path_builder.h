@@ -25,6 +25,10 @@ class PathBuilder : public runtime::Entity {
     // Of the last border marker laid (marker builders only).
     double line = 0, k = 0, real_angle = 0;
     runtime::EntityId ip = 0;
+    int strips = 0;  // built onto each anchor
+
+    // What the build timer does with the member's path asset; any path, for a room or a test.
+    void buildFrom(const std::vector<physics::Vec2>& path);
 
     const PathMember& member() const { return member_; }
 
@@ -33,7 +37,6 @@ class PathBuilder : public runtime::Entity {
     void onDraw() override;
 
   private:
-    void build();
     void layBorderMarker(double x, double y, const shapes::Strip& strip);
 
     const PathMember& member_;

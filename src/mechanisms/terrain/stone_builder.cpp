@@ -47,7 +47,7 @@ void StoneFixtureCntrl::onTimer(int timer) {
         points.set(static_cast<int>(i) + 1, shift_x + kRing[i].first, result_y + kRing[i].second);
     runtime::Entity* anchor = room().first(kBigRockHoleType);
     const shapes::StripJob job{points, *anchor, room().every(kBigRockHoleType), shapes::kHeavyStrip};
-    shapes::buildStrips(job, pair_angle, core::globals(game()).fixture_bind);
+    strips = shapes::buildStrips(job, pair_angle, core::globals(game()).fixture_bind).strips;
 }
 
 }  // namespace regolith::mechanisms

@@ -14,6 +14,7 @@ class StoneFixtureCntrl : public runtime::Entity {
     core::PointList points;  // point_x, point_y
     double shift_x = 600, shift_y = 370, minus_y = 120, result_y = 250;
     double pair_angle = 0;
+    int strips = 0;  // built onto each anchor
 
     void onCreate() override;
     void onTimer(int timer) override;

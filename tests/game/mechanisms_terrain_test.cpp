@@ -1,0 +1,142 @@
+// Path terrain: the builders' strips and anchors, the border markers and the stone ring.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "game/level_test_helpers.h"
+#include "mechanisms/mechanism_types.h"
+
+namespace regolith::testing {
+namespace {
+
+using mechanisms::PathBuilder;
+
+// A marker-laying builder made in a room without terrain of its own, built from `path`.
+PathBuilder& builtFrom(Scene& s, const runtime::TypeRef& type, const std::vector<physics::Vec2>& path) {
+    auto* builder = dynamic_cast<PathBuilder*>(s.room().create(type, 0, 0));
+    builder->buildFrom(path);
+    return *builder;
+}
+
+struct PathCase {
+    const char* name;
+    std::vector<physics::Vec2> path;
+    int strips;
+};
+
+class BuilderPaths : public ::testing::TestWithParam<PathCase> {};
+
+// Points on x = 0 or y = 0 are empty slots, so the strips on both sides of one are missing, and
+// so are their markers; the builder makes its anchor whatever its path.
+TEST_P(BuilderPaths, BuildStripsAndMarkersOnlyBetweenRealPoints) {
+    Scene s("room_space_robot_01");
+    PathBuilder& b = builtFrom(s, mechanisms::kPathForUndergroundType, GetParam().path);
+    EXPECT_EQ(b.strips, GetParam().strips);
+    EXPECT_EQ(s.room().count(mechanisms::kPathCollisionBorderType), GetParam().strips);
+    ASSERT_EQ(s.room().count(mechanisms::kPin3Type), 1);
+    const runtime::Entity* anchor = s.room().first(mechanisms::kPin3Type);
+    EXPECT_EQ(anchor->id(), b.i1);
+    EXPECT_FALSE(anchor->visible);
+    EXPECT_FLOAT_EQ(anchor->x, 214.0f);
+    EXPECT_FLOAT_EQ(anchor->y, 594.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terrain, BuilderPaths,
+    ::testing::Values(PathCase{"no_points", {}, 0}, PathCase{"one_point", {{300, 300}}, 0},
+                      PathCase{"three_points", {{100, 300}, {200, 320}, {300, 300}}, 2},
+                      PathCase{"starts_on_the_left_edge", {{0, 300}, {100, 300}, {200, 300}}, 1},
+                      PathCase{"a_point_on_y_0", {{100, 300}, {200, 0}, {300, 300}, {400, 300}}, 1},
+                      PathCase{"a_point_on_x_0", {{100, 300}, {0, 350}, {100, 400}, {200, 400}}, 1}),
+    [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+
+TEST(Terrain, OnlyTheFirstHundredPointsOfAPathAreUsed) {
+    Scene s("room_space_robot_01");
+    std::vector<physics::Vec2> path;
+    for (int i = 0; i < 130; ++i) path.push_back({10.0f + 5.0f * static_cast<float>(i), 300.0f});
+    PathBuilder& b = builtFrom(s, mechanisms::kPathForUndergroundType, path);
+    EXPECT_EQ(b.iN, 100);
+    EXPECT_EQ(b.strips, 99);
+}
+
+// The half turn is 3.14, not pi, and the length comes from the deltas with a zero made 1.
+TEST(Terrain, ALeftwardLevelMarkerTurnsByTheShortHalfTurn) {
+    Scene s("room_space_robot_01");
+    PathBuilder& b = builtFrom(s, mechanisms::kPathForUndergroundType, {{300, 300}, {250, 300}});
+    const runtime::Entity* marker = s.room().find(b.ip);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->imageAngle, 181.05f, 0.01f);
+    EXPECT_NEAR(marker->xscale, std::sqrt(2501.0f) / 64.0f, 1e-5f);
+    EXPECT_NEAR(b.k, 0.78, 0.005);
+    EXPECT_FLOAT_EQ(marker->x, 300.0f);
+    EXPECT_FLOAT_EQ(marker->y, 300.0f);
+    EXPECT_FALSE(marker->visible);
+}
+
+TEST(Terrain, MarkerAnglesFollowTheStripsCase) {
+    struct Case {
+        physics::Vec2 to;
+        double degrees;
+    };
+    const double theta = std::atan(20.0 / 50.0) * 180.0 / std::numbers::pi;
+    const double halfTurn = 3.14 * 180.0 / std::numbers::pi;
+    for (const Case c : {Case{{350, 280}, theta}, Case{{350, 320}, -theta},
+                         Case{{250, 280}, halfTurn - theta}, Case{{250, 320}, halfTurn + theta}}) {
+        Scene s("room_space_robot_01");
+        PathBuilder& b = builtFrom(s, mechanisms::kPathForUndergroundType, {{300, 300}, c.to});
+        EXPECT_NEAR(s.room().find(b.ip)->imageAngle, c.degrees, 0.01) << c.to.x << ", " << c.to.y;
+    }
+}
+
+// Builders without markers leave the drawing free to cross their strips.
+TEST(Terrain, TheDrawingMeetsBorderMarkersButNotBareStrips) {
+    struct Case {
+        const runtime::TypeRef* builder;
+        int spoilt;
+    };
+    for (const Case c :
+         {Case{&mechanisms::kPathForUndergroundType, 1}, Case{&mechanisms::kPathSmallHoleCntrlType, 0}}) {
+        Scene s("room_space_robot_01");
+        s.run(2);
+        builtFrom(s, *c.builder, {{400, 300}, {700, 300}});
+        clickAt(s, 550, 200);
+        clickAt(s, 550, 400);  // down across the path
+        EXPECT_EQ(s.globals().disable_phy_fixture, c.spoilt) << c.builder->name();
+    }
+}
+
+// Every builder binds its strips to every anchor there is by then: with all the builders of one
+// room at one anchor position, the terrain lies on its paths, and the rover rests on it.
+TEST(Terrain, ARoomsTerrainCarriesTheRoverOnItsPath) {
+    Scene s("room_space_robot_04");
+    s.run(60);
+    const rover::LunoModel* rover = roverOf(s);
+    ASSERT_NE(rover, nullptr);
+    EXPECT_LT(rover->y, 587.0f);
+    EXPECT_GT(rover->y, 450.0f);
+    for (const runtime::Entity* pin : s.room().every(mechanisms::kPin3Type)) {
+        EXPECT_FLOAT_EQ(pin->x, 220.0f);
+        EXPECT_FLOAT_EQ(pin->y, 404.0f);
+    }
+}
+
+TEST(Terrain, TheStoneRingClosesOnItself) {
+    Scene s("room_space_robot_01");
+    auto* ring = dynamic_cast<mechanisms::StoneFixtureCntrl*>(
+        s.room().create(mechanisms::kStoneFixtureCntrlType, 0, 0));
+    s.run(2);
+    EXPECT_EQ(ring->strips, 14);
+    EXPECT_DOUBLE_EQ(ring->result_y, 250.0);
+    EXPECT_DOUBLE_EQ(ring->points.point_x[13], 605.0);
+    EXPECT_DOUBLE_EQ(ring->points.point_y[13], 435.0);
+    EXPECT_DOUBLE_EQ(ring->points.point_x[14], 600.0);
+    EXPECT_DOUBLE_EQ(ring->points.point_y[14], 370.0);
+    ASSERT_EQ(s.room().count(mechanisms::kBigRockHoleType), 1);
+    EXPECT_TRUE(s.room().first(mechanisms::kBigRockHoleType)->visible);
+}
+
+}  // namespace
+}  // namespace regolith::testing
