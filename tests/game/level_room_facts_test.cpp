@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "game/support/scene.h"
 #include "game_types.h"
 #include "level/flow/rover_start.h"
+#include "mechanisms/mechanism_types.h"
 #include "rover/luno_model.h"
 #include "shapes/drawing/drawing_bands.h"
 
@@ -73,6 +75,30 @@ TEST(LevelRoomFacts, EveryLevelRoomHoldsTheValuesOfTheTables) {
             EXPECT_EQ(bands.paths->islandBottom, want.paths->islandBottom);
         }
         EXPECT_EQ(rover::wheelsBreakIn(map), want.wheelsBreak);
+    }
+}
+
+// The mechanisms' facts by room: where the crane's buttons stand, which crystals hang from pins,
+// and which picture the asteroid, the ice wall, the rock tree and the rock leaves show.
+TEST(LevelRoomFacts, EveryLevelRoomHoldsTheMechanismTables) {
+    Scene s("room_title");
+    const auto in = [](int level, std::initializer_list<int> levels) {
+        return std::find(levels.begin(), levels.end(), level) != levels.end();
+    };
+    for (int level = 1; level <= 21; ++level) {
+        const content::RoomMap& map = s.game().roomMap(level);
+        SCOPED_TRACE(map.name);
+        EXPECT_EQ(mechanisms::craneButtonsLeft(map), in(level, {7, 18, 19}));
+        EXPECT_EQ(mechanisms::crystalsHangIn(map, mechanisms::kPlusCrystal), in(level, {12}));
+        EXPECT_EQ(mechanisms::crystalsHangIn(map, mechanisms::kMinusCrystal), in(level, {12, 13, 16}));
+        EXPECT_EQ(mechanisms::chosenFrame(map, mechanisms::kAsteroidPicture), in(level, {11}) ? 3 : 0);
+        EXPECT_EQ(
+            mechanisms::chosenFrame(map, {mechanisms::kIceWall.frameProperty, mechanisms::kIceWall.frames}),
+            in(level, {10}) ? 3 : 0);
+        EXPECT_EQ(mechanisms::chosenFrame(map, mechanisms::kRockTreePicture), in(level, {14}) ? 1 : 0);
+        EXPECT_EQ(
+            mechanisms::chosenFrame(map, {mechanisms::kRockLeaf.frameProperty, mechanisms::kRockLeaf.frames}),
+            in(level, {14, 15, 16}) ? 1 : 0);
     }
 }
 
@@ -157,7 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(, {"name": "wheels_break", "type": "bool", "value": true})", "", "wheels_break"},
         BadFact{"rope_flag_not_a_flag", "room_roap_first",
                 R"("pins_hang_ropes", "type": "bool", "value": true)",
-                R"("pins_hang_ropes", "type": "int", "value": 1)", "pins_hang_ropes"}),
+                R"("pins_hang_ropes", "type": "int", "value": 1)", "pins_hang_ropes"},
+        BadFact{"asteroid_frame_past_the_pictures", "room_space_robot_11",
+                R"("asteroid_frame", "type": "int", "value": 3)",
+                R"("asteroid_frame", "type": "int", "value": 7)", "asteroid_frame"},
+        BadFact{"crystal_pin_flag_not_a_flag", "room_space_robot_13",
+                R"("crystal_minus_hangs", "type": "bool", "value": true)",
+                R"("crystal_minus_hangs", "type": "int", "value": 1)", "crystal_minus_hangs"},
+        BadFact{
+            "terrain_fill_unknown", "room_space_robot_04", R"("type": "obj_path_cntrl2", )",
+            R"("type": "obj_path_cntrl2", "properties": [{"name": "fill", "type": "string", "value": "cheese"}], )",
+            "fill"}),
     [](const ::testing::TestParamInfo<BadFact>& info) { return std::string(info.param.name); });
 
 }  // namespace
