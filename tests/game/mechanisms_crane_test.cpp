@@ -1,0 +1,177 @@
+// The grabber crane: its travel, its joints, its claws, and carrying a load across the room.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/level_test_helpers.h"
+#include "mechanisms/mechanism_types.h"
+
+namespace regolith::testing {
+namespace {
+
+using mechanisms::CraneController;
+
+constexpr long kSecond = 60;
+
+CraneController& craneOf(Scene& s) {
+    return *s.room().first<CraneController>(mechanisms::kCraneControllerType);
+}
+
+runtime::Entity& balloonOf(Scene& s) {
+    return *s.room().find(craneOf(s).i2);
+}
+
+void press(Scene& s, runtime::EntityId button) {
+    const runtime::Entity* b = s.room().find(button);
+    pressAt(s, b->x, b->y);
+}
+
+// Holds the button until the balloon stops moving along the axis, then lets go.
+void driveUntilStopped(Scene& s, runtime::EntityId button, long limit = 20 * kSecond) {
+    press(s, button);
+    float lastX = 1e9f, lastY = 1e9f;
+    for (long i = 0; i < limit; i += 10) {
+        s.run(10);
+        const runtime::Entity& b = balloonOf(s);
+        if (std::fabs(b.x - lastX) < 0.1f && std::fabs(b.y - lastY) < 0.1f) break;
+        lastX = b.x, lastY = b.y;
+    }
+    releasePointer(s);
+}
+
+TEST(Crane, ButtonsStandWhereTheRoomSays) {
+    Scene s("room_space_robot_07");
+    const runtime::Entity* up = s.room().find(craneOf(s).ib_u);
+    EXPECT_FLOAT_EQ(up->x, 125.0f);
+    EXPECT_FLOAT_EQ(up->y, 460.0f);
+    EXPECT_FLOAT_EQ(up->imageAngle, 180.0f);
+    Scene other("room_space_robot_01");
+    auto* crane = dynamic_cast<CraneController*>(other.room().create(mechanisms::kCraneControllerType, 0, 0));
+    const runtime::Entity* otherUp = other.room().find(crane->ib_u);
+    EXPECT_FLOAT_EQ(otherUp->x, 512.0f);
+    EXPECT_FLOAT_EQ(otherUp->y, 640.0f);
+    EXPECT_FLOAT_EQ(other.room().find(crane->ib_l)->imageAngle, 270.0f);
+}
+
+// The rail's limits are counted from where the joint is made, so the ends are the room's edges
+// whatever the start; up and down the balloon stops at -200 and 230. A room of flat ground low
+// enough for the claws, with a crane of its own.
+TEST(Crane, TravelStopsAtTheRoomsEdgesAndTheLiftsEnds) {
+    Scene s("room_space_robot_01");
+    s.room().create(mechanisms::kCraneControllerType, 0, 0);
+    s.run(2);
+    CraneController& crane = craneOf(s);
+    driveUntilStopped(s, crane.ib_r);
+    EXPECT_NEAR(balloonOf(s).x, 1024.0f, 2.0f);
+    driveUntilStopped(s, crane.ib_d);
+    EXPECT_NEAR(balloonOf(s).y, 230.0f, 2.0f);
+    driveUntilStopped(s, crane.ib_u);
+    EXPECT_NEAR(balloonOf(s).y, -200.0f, 2.0f);
+    driveUntilStopped(s, crane.ib_l);  // from high up and the right edge
+    EXPECT_NEAR(balloonOf(s).x, 0.0f, 2.0f);
+    EXPECT_NEAR(balloonOf(s).y, -200.0f, 3.0f) << "the rail keeps the height it was made at";
+    driveUntilStopped(s, crane.ib_r);  // from the left edge
+    EXPECT_NEAR(balloonOf(s).x, 1024.0f, 2.0f);
+}
+
+TEST(Crane, OnlyOneCarriageJointAtATimeAndNoneRemadeForTheSameDirection) {
+    Scene s("room_space_robot_07");
+    s.run(2);
+    CraneController& crane = craneOf(s);
+    EXPECT_FALSE(crane.jprism0.empty());
+    EXPECT_TRUE(crane.jprism1.empty());
+    press(s, crane.ib_l);
+    s.run(20);
+    releasePointer(s);
+    const core::JointVar rail = crane.jprism0;
+    press(s, crane.ib_l);
+    s.run(20);
+    releasePointer(s);
+    EXPECT_EQ(crane.jprism0.value(), rail.value()) << "Left twice makes no new joint";
+    press(s, crane.ib_u);
+    s.run(20);
+    releasePointer(s);
+    EXPECT_TRUE(crane.jprism0.empty());
+    EXPECT_FALSE(crane.jprism1.empty());
+    const float height = balloonOf(s).y;
+    press(s, crane.ib_l);
+    s.run(30);
+    releasePointer(s);
+    EXPECT_FALSE(crane.jprism0.empty());
+    EXPECT_TRUE(crane.jprism1.empty());
+    EXPECT_NEAR(balloonOf(s).y, height, 2.0f) << "the rail is made at the current height";
+}
+
+// Released, the carriage holds its place, loaded or not.
+TEST(Crane, AReleasedCarriageHoldsStill) {
+    Scene s("room_space_robot_07");
+    s.run(2);
+    CraneController& crane = craneOf(s);
+    for (runtime::EntityId button : {crane.ib_r, crane.ib_d, crane.ib_u}) {
+        press(s, button);
+        s.run(40);
+        releasePointer(s);
+        s.run(kSecond);  // the motor brings the rig to rest
+        const float x = balloonOf(s).x, y = balloonOf(s).y;
+        s.run(2 * kSecond);
+        EXPECT_NEAR(balloonOf(s).x, x, 2.0f);
+        EXPECT_NEAR(balloonOf(s).y, y, 2.0f);
+    }
+}
+
+TEST(Crane, TheClawButtonSwingsTheClawsToTwentyFiveDegreesAndBack) {
+    Scene s("room_space_robot_07");
+    s.run(2);
+    CraneController& crane = craneOf(s);
+    physics::World& world = s.room().world();
+    EXPECT_NEAR(world.jointAngle(crane.jrev_cap1.id()), 0.0f, 0.5f);
+    pressOn(s, "obj_capturer_close");
+    releasePointer(s);
+    s.run(kSecond);
+    EXPECT_NEAR(world.jointAngle(crane.jrev_cap1.id()), 25.0f, 1.0f);
+    EXPECT_NEAR(world.jointAngle(crane.jrev_cap2.id()), -25.0f, 1.0f);
+    EXPECT_EQ(s.room().first("obj_capturer_close")->frame(), 1);
+    pressOn(s, "obj_capturer_close");
+    releasePointer(s);
+    s.run(3 * kSecond);
+    EXPECT_NEAR(world.jointAngle(crane.jrev_cap1.id()), 0.0f, 1.0f);
+    EXPECT_NEAR(world.jointAngle(crane.jrev_cap2.id()), 0.0f, 1.0f);
+    EXPECT_EQ(s.room().first("obj_capturer_close")->frame(), 0);
+}
+
+// Open, lower onto the rock, close, lift, carry it right, lower and open: the rock goes with the
+// claws and is set down across the room.
+TEST(Crane, TheClawsGripARockAndCarryItAcrossTheRoom) {
+    Scene s("room_space_robot_07");
+    s.run(2);
+    CraneController& crane = craneOf(s);
+    runtime::Entity* rock = s.room().first("obj_big_rock");
+    ASSERT_NE(rock, nullptr);
+    // The jaws hang left of the hinges, between the two claws' origins.
+    const float reach = (s.room().find(crane.i4)->x + s.room().find(crane.i5)->x) / 2 - balloonOf(s).x;
+    pressOn(s, "obj_capturer_close");
+    releasePointer(s);
+    press(s, crane.ib_l);
+    s.runUntil([&] { return balloonOf(s).x + reach <= rock->x; }, 30 * kSecond);
+    releasePointer(s);
+    driveUntilStopped(s, crane.ib_d);
+    pressOn(s, "obj_capturer_close");  // close on the rock
+    releasePointer(s);
+    s.run(2 * kSecond);
+    const float restingY = rock->y;
+    driveUntilStopped(s, crane.ib_u);
+    EXPECT_LT(rock->y, restingY - 150.0f) << "lifted";
+    press(s, crane.ib_r);
+    s.runUntil([&] { return balloonOf(s).x >= 850.0f; }, 40 * kSecond);
+    releasePointer(s);
+    EXPECT_GT(rock->x, 800.0f) << "carried";
+    driveUntilStopped(s, crane.ib_d);
+    pressOn(s, "obj_capturer_close");
+    releasePointer(s);
+    s.run(3 * kSecond);
+    EXPECT_GT(rock->x, 750.0f);
+    EXPECT_NEAR(rock->y, restingY, 40.0f) << "set down on the far ground";
+}
+
+}  // namespace
+}  // namespace regolith::testing
