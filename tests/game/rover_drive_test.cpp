@@ -38,17 +38,45 @@ TEST(RoverDrive, CrossesAFlatLevelInAFewSeconds) {
 
 class EveryLevel : public ::testing::TestWithParam<int> {};
 
-// Until each room gets its own terrain, its ground must carry the rover out at either edge.
+// What stands in a rover's way on purpose until the player deals with it: a target of the
+// crystals, rocks to lift or push aside, a ring of stone, and hollows, pits and pools to bridge.
+bool holdsABlocker(const content::RoomMap& map) {
+    static const std::vector<std::string> blockers{"obj_asteroid",
+                                                   "obj_ice_wall",
+                                                   "obj_big_rock",
+                                                   "obj_stone_fixture_cntrl",
+                                                   "obj_lava_cntrl",
+                                                   "obj_lot_water_cntrl",
+                                                   "obj_lava1_cntrl",
+                                                   "obj_path_small_hole_cntrl",
+                                                   "obj_path_cave_lave_cntrl",
+                                                   "obj_path_for_labirint1"};
+    for (const content::PlacedEntity& placed : map.entities)
+        if (std::find(blockers.begin(), blockers.end(), placed.type) != blockers.end()) return true;
+    return false;
+}
+
+// Where nothing blocks it on purpose, the room's ground carries the rover out at either edge;
+// where something does, the rover drives in and stays on the terrain, however far it gets.
 TEST_P(EveryLevel, RoverCrossesTheRoomInBothDirections) {
     char name[32];
     std::snprintf(name, sizeof name, "room_space_robot_%02d", GetParam());
     for (int side : {0, 1}) {
         Scene s(name);
+        const bool blocked = holdsABlocker(s.room().map());
         s.globals().luno_start_end = side;
         s.run(2);
         pressOn(s, side == 0 ? "obj_Right" : "obj_Left");
         s.runUntil([&] { return s.room().name() != name; }, 12 * kSecond);
-        EXPECT_EQ(s.room().index(), GetParam() + (side == 0 ? 1 : -1)) << name << " side " << side;
+        if (!blocked) {
+            EXPECT_EQ(s.room().index(), GetParam() + (side == 0 ? 1 : -1))
+                << name << " side " << side
+                << ", the rover stopped at x = " << (roverOf(s) ? roverOf(s)->x : -1);
+        } else if (s.room().name() == name) {
+            ASSERT_NE(roverOf(s), nullptr) << name;
+            EXPECT_LT(roverOf(s)->y, 768.0f)
+                << name << " side " << side << ": the rover fell out of the room";
+        }
     }
 }
 
