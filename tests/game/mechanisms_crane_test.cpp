@@ -102,7 +102,8 @@ TEST(Crane, OnlyOneCarriageJointAtATimeAndNoneRemadeForTheSameDirection) {
     EXPECT_NEAR(balloonOf(s).y, height, 2.0f) << "the rail is made at the current height";
 }
 
-// Released, the carriage holds its place, loaded or not.
+// Released, the carriage comes to rest within a few pixels, the motor giving like a stiff
+// spring under the rig's momentum, and then stays there.
 TEST(Crane, AReleasedCarriageHoldsStill) {
     Scene s("room_space_robot_07");
     s.run(2);
@@ -111,11 +112,14 @@ TEST(Crane, AReleasedCarriageHoldsStill) {
         press(s, button);
         s.run(40);
         releasePointer(s);
-        s.run(kSecond);  // the motor brings the rig to rest
+        const float releasedX = balloonOf(s).x, releasedY = balloonOf(s).y;
+        s.run(5 * kSecond);
         const float x = balloonOf(s).x, y = balloonOf(s).y;
+        EXPECT_NEAR(x, releasedX, 8.0f);
+        EXPECT_NEAR(y, releasedY, 8.0f);
         s.run(2 * kSecond);
-        EXPECT_NEAR(balloonOf(s).x, x, 2.0f);
-        EXPECT_NEAR(balloonOf(s).y, y, 2.0f);
+        EXPECT_NEAR(balloonOf(s).x, x, 1.0f);
+        EXPECT_NEAR(balloonOf(s).y, y, 1.0f);
     }
 }
 
@@ -139,38 +143,46 @@ TEST(Crane, TheClawButtonSwingsTheClawsToTwentyFiveDegreesAndBack) {
     EXPECT_EQ(s.room().first("obj_capturer_close")->frame(), 0);
 }
 
-// Open, lower onto the rock, close, lift, carry it right, lower and open: the rock goes with the
-// claws and is set down across the room.
-TEST(Crane, TheClawsGripARockAndCarryItAcrossTheRoom) {
-    Scene s("room_space_robot_07");
+// Raise the open claws, bring them over the load, lower, close, lift, carry it right, lower and
+// open: the load goes with the claws and is set down across the room.
+void carryAcross(const char* room, const char* load, float reach) {
+    SCOPED_TRACE(reach);
+    Scene s(room);
     s.run(2);
     CraneController& crane = craneOf(s);
-    runtime::Entity* rock = s.room().first("obj_big_rock");
-    ASSERT_NE(rock, nullptr);
-    // The jaws hang left of the hinges, between the two claws' origins.
-    const float reach = (s.room().find(crane.i4)->x + s.room().find(crane.i5)->x) / 2 - balloonOf(s).x;
+    runtime::Entity* rock = s.room().first(load);
+    ASSERT_NE(rock, nullptr) << room;
+    s.run(kSecond);  // the load settles
     pressOn(s, "obj_capturer_close");
     releasePointer(s);
-    press(s, crane.ib_l);
-    s.runUntil([&] { return balloonOf(s).x + reach <= rock->x; }, 30 * kSecond);
+    press(s, crane.ib_u);
+    s.run(kSecond);
+    releasePointer(s);
+    press(s, rock->x < balloonOf(s).x + reach ? crane.ib_l : crane.ib_r);
+    s.runUntil([&] { return std::fabs(balloonOf(s).x + reach - rock->x) < 1.0f; }, 30 * kSecond);
     releasePointer(s);
     driveUntilStopped(s, crane.ib_d);
-    pressOn(s, "obj_capturer_close");  // close on the rock
+    pressOn(s, "obj_capturer_close");  // close on the load
     releasePointer(s);
     s.run(2 * kSecond);
     const float restingY = rock->y;
     driveUntilStopped(s, crane.ib_u);
-    EXPECT_LT(rock->y, restingY - 150.0f) << "lifted";
+    EXPECT_LT(rock->y, restingY - 150.0f) << room << ": lifted";
     press(s, crane.ib_r);
-    s.runUntil([&] { return balloonOf(s).x >= 850.0f; }, 40 * kSecond);
+    s.runUntil([&] { return balloonOf(s).x >= 900.0f; }, 40 * kSecond);
     releasePointer(s);
-    EXPECT_GT(rock->x, 800.0f) << "carried";
+    EXPECT_GT(rock->x, 800.0f) << room << ": carried";
     driveUntilStopped(s, crane.ib_d);
     pressOn(s, "obj_capturer_close");
     releasePointer(s);
     s.run(3 * kSecond);
-    EXPECT_GT(rock->x, 750.0f);
-    EXPECT_NEAR(rock->y, restingY, 40.0f) << "set down on the far ground";
+    EXPECT_GT(rock->x, 750.0f) << room;
+    EXPECT_NEAR(rock->y, restingY, 40.0f) << room << ": set down on the far ground";
+}
+
+// The open jaws straddle the rock when its middle lies 45 to 60 px left of the balloon.
+TEST(Crane, TheClawsGripARockAndCarryItAcrossTheRoom) {
+    for (float reach : {-47.0f, -58.0f}) carryAcross("room_space_robot_07", "obj_big_rock", reach);
 }
 
 }  // namespace
