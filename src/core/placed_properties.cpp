@@ -24,7 +24,8 @@ double PlacedProperties::number(std::string_view name, double absent, double low
     if (!it->is_number()) fail(name, "must be a number");
     const double n = it->get<double>();
     if (n < lowest || n > highest)
-        fail(name, "is " + numberToText(n) + ", outside " + numberToText(lowest) + " to " + numberToText(highest));
+        fail(name,
+             "is " + numberToText(n) + ", outside " + numberToText(lowest) + " to " + numberToText(highest));
     return n;
 }
 

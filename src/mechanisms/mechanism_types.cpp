@@ -57,7 +57,8 @@ void registerLiquids(runtime::TypeRegistry& types) {
                         [] { return std::make_unique<DripEmitter>(kCaveWellWater, kCaveWellSpout); });
     types.registerClass<LavaBlock>(kLava1CntrlType);
     types.registerClass(kLavaCntrlType, [] { return std::make_unique<BasinFillController>(kLavaBasin); });
-    types.registerClass(kLotWaterCntrlType, [] { return std::make_unique<BasinFillController>(kWaterBasin); });
+    types.registerClass(kLotWaterCntrlType,
+                        [] { return std::make_unique<BasinFillController>(kWaterBasin); });
 }
 
 void registerProps(runtime::TypeRegistry& types) {

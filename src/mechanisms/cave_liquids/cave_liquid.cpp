@@ -18,20 +18,30 @@ constexpr float kGlowAlpha = 0.5f;
 }  // namespace
 
 const CaveLiquid kCaveDropWater{
-    fluid::kWater, {.radius = 8, .maxCount = 10000, .gravityScale = 0.5f, .density = 2, .damping = 1},
-    &liquids::kCaveDropWater, false};
+    fluid::kWater,
+    {.radius = 8, .maxCount = 10000, .gravityScale = 0.5f, .density = 2, .damping = 1},
+    &liquids::kCaveDropWater,
+    false};
 const CaveLiquid kCaveWellWater{
-    fluid::kWater, {.radius = 8, .maxCount = 10000, .gravityScale = 0.5f, .density = 3, .damping = 1},
-    &liquids::kCaveWellWater, false};
+    fluid::kWater,
+    {.radius = 8, .maxCount = 10000, .gravityScale = 0.5f, .density = 3, .damping = 1},
+    &liquids::kCaveWellWater,
+    false};
 const CaveLiquid kLavaBlock{
-    kLavaFlags, {.radius = 8, .maxCount = 10000, .gravityScale = 0.5f, .density = 10, .damping = 1},
-    &liquids::kSoftLava, true};
+    kLavaFlags,
+    {.radius = 8, .maxCount = 10000, .gravityScale = 0.5f, .density = 10, .damping = 1},
+    &liquids::kSoftLava,
+    true};
 const CaveLiquid kLavaBasin{
-    kLavaFlags, {.radius = 8, .maxCount = 100000, .gravityScale = 0.5f, .density = 10, .damping = 1},
-    &liquids::kLava, true};
+    kLavaFlags,
+    {.radius = 8, .maxCount = 100000, .gravityScale = 0.5f, .density = 10, .damping = 1},
+    &liquids::kLava,
+    true};
 const CaveLiquid kWaterBasin{
-    kLavaFlags, {.radius = 8, .maxCount = 100000, .gravityScale = 0.5f, .density = 3, .damping = 1},
-    &liquids::kCaveLotWater, false};
+    kLavaFlags,
+    {.radius = 8, .maxCount = 100000, .gravityScale = 0.5f, .density = 3, .damping = 1},
+    &liquids::kCaveLotWater,
+    false};
 
 void CaveLiquidController::onCreate() {
     room().particles().setField(liquid_.field);

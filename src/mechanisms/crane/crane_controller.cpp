@@ -63,8 +63,8 @@ void CraneController::makeButtons() {
     for (const CraneButtonPlace& place : craneButtonLayout(room().map())) {
         runtime::Entity* button = room().create(kDirButtonType, place.at.x, place.at.y);
         button->imageAngle = place.angle;
-        runtime::EntityId& field = place.direction == CraneDirection::Up     ? ib_u
-                                   : place.direction == CraneDirection::Down ? ib_d
+        runtime::EntityId& field = place.direction == CraneDirection::Up      ? ib_u
+                                   : place.direction == CraneDirection::Down  ? ib_d
                                    : place.direction == CraneDirection::Right ? ib_r
                                                                               : ib_l;
         field = button->id();
@@ -236,8 +236,8 @@ void CraneController::onDraw() {
     canvas.setColor(kDashRed);
     for (int j = 0; j < kDashes; ++j) {
         const auto x = static_cast<float>(40 * j);
-        canvas.drawLine(static_cast<float>(next_x) + x, static_cast<float>(y_max), static_cast<float>(next_y) + x,
-                        static_cast<float>(y_max), 2.0f);
+        canvas.drawLine(static_cast<float>(next_x) + x, static_cast<float>(y_max),
+                        static_cast<float>(next_y) + x, static_cast<float>(y_max), 2.0f);
     }
 }
 

@@ -20,9 +20,9 @@ void destroyEvery(runtime::Room& room, const runtime::TypeRef& type) {
 }  // namespace
 
 void runExplosionRule(runtime::Room& room) {
-    const runtime::TypeRef* target = room.count(kAsteroidType) > 0   ? &kAsteroidType
+    const runtime::TypeRef* target = room.count(kAsteroidType) > 0  ? &kAsteroidType
                                      : room.count(kIceWallType) > 0 ? &kIceWallType
-                                                                     : nullptr;
+                                                                    : nullptr;
     if (target == nullptr) return;
     explodeAtFirst(room, kCrystalPlusType, {255, 0, 0});
     explodeAtFirst(room, kCrystalMinusType, {0, 0, 255});
