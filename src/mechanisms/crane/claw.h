@@ -14,7 +14,7 @@ inline const runtime::TypeRef kCapturerType{"obj_capturer"};
 inline const runtime::TypeRef kCapturer1Type{"obj_capturer1"};
 
 // The crane's parts never meet each other: the claws' jaws cross like a pair of tongs.
-inline constexpr std::int16_t kCraneCollisionGroup = -3;
+inline constexpr std::int16_t kCraneCollisionGroup = -4;
 
 struct ClawShape {
     std::span<const physics::Vec2> outline;  // from the claw's origin, point 0 first
