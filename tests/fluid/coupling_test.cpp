@@ -64,6 +64,50 @@ TEST(ChainWall, StreamIntoAChainVesselStaysInside) {
     }
 }
 
+// Shots at the most outward corner of a rounded vessel's outline, as the gas tank fires them: a
+// particle that crosses the line of one link beside the corner belongs to the other link, whose
+// rounded end must not push it on outwards.
+TEST(ChainWall, ShotsAtACornerOfTheChainStayInside) {
+    for (float y = 344.0f; y <= 358.0f; y += 0.5f) {
+        for (const float speed : {600.0f, 800.0f, 1000.0f}) {
+            FluidScene scene(smallDrops());
+            scene.world.SetGravity(b2Vec2(0.0f, 1.0f));
+            scene.addChain(
+                {{900.0f, 222.0f}, {922.0f, 302.0f}, {933.0f, 351.0f}, {928.0f, 412.0f}, {901.0f, 468.0f}});
+            ParticleDef def;
+            def.x = 880.0f;
+            def.y = y;
+            def.vx = speed;
+            const int id = scene.fluid.createParticle(def);
+            for (int frame = 0; frame < 30; ++frame) {
+                scene.run(1);
+                ASSERT_LT(scene.fluid.particle(id).x, 933.0f)
+                    << "shot at y " << y << ", " << speed << " px/s";
+            }
+        }
+    }
+}
+
+// Particles faster than any stream, shot through a wall slab 16 px thick, as room walls are: each
+// comes back on its own side, however far past the slab's far face its step would have taken it.
+TEST(BoxWall, FastParticleNeverEndsOnTheFarSide) {
+    for (const float speed : {1000.0f, 1300.0f, 1600.0f, 2000.0f}) {
+        for (const float start : {480.0f, 484.0f, 488.0f, 491.0f}) {
+            FluidScene scene(smallDrops());
+            scene.addWall(500.0f, 400.0f, 8.0f, 300.0f);
+            ParticleDef def;
+            def.x = start;
+            def.y = 400.0f;
+            def.vx = speed;
+            const int id = scene.fluid.createParticle(def);
+            for (int frame = 0; frame < 10; ++frame) {
+                scene.run(1);
+                ASSERT_LT(scene.fluid.particle(id).x, 492.0f) << speed << " px/s from x " << start;
+            }
+        }
+    }
+}
+
 FieldSettings water() {
     FieldSettings field;
     field.gravityScale = 0.5f;

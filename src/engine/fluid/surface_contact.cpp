@@ -70,20 +70,20 @@ bool touchPolygon(const b2PolygonShape& polygon, b2Vec2 from, b2Vec2 to, float c
     const float toSeparation = faceSeparation(polygon, to, face);
     int ignored = 0;
     const bool cameFromOutside = faceSeparation(polygon, from, ignored) >= 0.0f;
-    if (toSeparation < 0.0f || (toSeparation >= clearance && cameFromOutside)) {
-        // Inside, or clear at the end but maybe through a thin polygon: the way in decides the way
-        // out, so a particle is never pushed out of the far side of a wall it was pressed into.
-        const int entry = cameFromOutside ? entryFace(polygon, from, to) : -1;
-        if (entry >= 0) {
-            // Only a particle that went right through must be put back whole; one that is still
-            // inside shares the push with a dynamic body like any other contact.
-            const b2Vec2 n = polygon.m_normals[entry];
-            const float behind = -b2Dot(n, to - polygon.m_vertices[entry]);
-            const float forced = toSeparation >= 0.0f ? behind + kSideMargin * clearance : 0.0f;
-            c = {n, clearance + behind, forced};
-            return true;
-        }
-        if (toSeparation >= 0.0f) return false;
+    // A path that went into the polygon leaves it the way it came, wherever it ended: inside, clear
+    // beyond a thin wall, or within the clearance of the wall's far side. Pushed out of the nearest
+    // face instead, a fast particle would be put out on the far side of a wall it went through.
+    const int entry = cameFromOutside ? entryFace(polygon, from, to) : -1;
+    if (entry >= 0) {
+        // Only a particle that went right through must be put back whole; one that is still inside
+        // shares the push with a dynamic body like any other contact.
+        const b2Vec2 n = polygon.m_normals[entry];
+        const float behind = -b2Dot(n, to - polygon.m_vertices[entry]);
+        const float forced = toSeparation >= 0.0f ? std::max(behind + kSideMargin * clearance, 0.0f) : 0.0f;
+        c = {n, clearance + behind, forced};
+        return true;
+    }
+    if (toSeparation < 0.0f) {
         c = {polygon.m_normals[face], clearance - toSeparation, 0.0f};
         return true;
     }
@@ -122,7 +122,13 @@ bool touchCircle(const b2CircleShape& circle, b2Vec2 from, b2Vec2 to, float clea
     return true;
 }
 
-bool touchSegment(b2Vec2 v1, b2Vec2 v2, float skin, b2Vec2 from, b2Vec2 to, float clearance,
+// Ends shared with a neighbouring link of a chain are not rounded for a particle that crossed this
+// link's line: the neighbour it really crossed puts it back, and a cap here would push it onwards.
+struct SegmentEnds {
+    bool sharedStart = false, sharedEnd = false;
+};
+
+bool touchSegment(b2Vec2 v1, b2Vec2 v2, float skin, b2Vec2 from, b2Vec2 to, float clearance, SegmentEnds ends,
                   LocalContact& c) {
     clearance += skin;
     const b2Vec2 e = v2 - v1;
@@ -143,6 +149,7 @@ bool touchSegment(b2Vec2 v1, b2Vec2 v2, float skin, b2Vec2 from, b2Vec2 to, floa
         return true;
     }
     // Past an end: the wall's end is a rounded cap.
+    if (crossed && (u < 0.0f ? ends.sharedStart : ends.sharedEnd)) return false;
     const b2Vec2 cap = u < 0.0f ? v1 : v2;
     const b2Vec2 offset = to - cap;
     const float d = offset.Length();
@@ -170,14 +177,17 @@ bool touchSurface(const b2Shape& shape, int child, const b2Transform& before, co
         case b2Shape::e_edge: {
             const auto& edge = static_cast<const b2EdgeShape&>(shape);
             touching = touchSegment(edge.m_vertex1, edge.m_vertex2, edge.m_radius, localFrom, localTo,
-                                    clearance, local);
+                                    clearance, {}, local);
             break;
         }
         case b2Shape::e_chain: {
+            const auto& chain = static_cast<const b2ChainShape&>(shape);
             b2EdgeShape edge;
-            static_cast<const b2ChainShape&>(shape).GetChildEdge(&edge, child);
+            chain.GetChildEdge(&edge, child);
+            const bool loop = chain.m_vertices[0] == chain.m_vertices[chain.m_count - 1];
+            const SegmentEnds ends{loop || child > 0, loop || child < chain.GetChildCount() - 1};
             touching = touchSegment(edge.m_vertex1, edge.m_vertex2, edge.m_radius, localFrom, localTo,
-                                    clearance, local);
+                                    clearance, ends, local);
             break;
         }
         default:
