@@ -59,17 +59,32 @@ float particleShare(const BodyCoupling::BodyResponse& body, b2Vec2 point, b2Vec2
     return inverseParticleMass / (inverseParticleMass + inverseBodyMass);
 }
 
+// How much faster than `after` the particle must leave the surface, along n, to give back the
+// field's restitution of the speed it came in with; 0 for a liquid and for a slow touch. Relative to
+// the surface's own motion. `bounced` is what earlier contacts of this step already gave back, so a
+// particle that meets two links of one chain bounces once.
+float bounceSpeed(const SurfaceContact& contact, b2Vec2 from, b2Vec2 to, b2Vec2 moved, b2Vec2 bounced,
+                  b2Vec2 surface, float dt, const SolverParams& p) {
+    if (p.restitution <= 0.0f) return 0.0f;
+    const b2Vec2 n = contact.normal;
+    const float incoming = b2Dot((1.0f / dt) * (to - from) + bounced - surface, n);
+    if (incoming >= -p.bounceSpeed) return 0.0f;
+    const float after = b2Dot((1.0f / dt) * (moved - from) + bounced - surface, n);
+    return std::max(-p.restitution * incoming - after, 0.0f);
+}
+
 void respond(const BodyCoupling::BodyResponse& body, const SurfaceContact& contact, float depth, float share,
-             b2Vec2 point, WorkSet& w, int k, float dt, const SolverParams& p) {
+             b2Vec2 point, WorkSet& w, int k, b2Vec2& bounced, float dt, const SolverParams& p) {
     const b2Vec2 from(w.x0[k], w.y0[k]);
     const b2Vec2 to(w.x[k], w.y[k]);
     const b2Vec2 n = contact.normal;
     const float forced = std::min(contact.forced, depth);
     const float push = forced + share * (depth - forced);
     b2Vec2 moved = to + push * n;
+    const b2Vec2 surface = body.body->GetLinearVelocityFromWorldPoint(point);
 
     // Coulomb friction against the surface's own motion, bounded by how hard the particle was pushed.
-    const b2Vec2 relative = (1.0f / dt) * (moved - from) - body.body->GetLinearVelocityFromWorldPoint(point);
+    const b2Vec2 relative = (1.0f / dt) * (moved - from) - surface;
     const b2Vec2 slip = relative - b2Dot(relative, n) * n;
     const float slipSpeed = slip.Length();
     if (slipSpeed > 0.0f) {
@@ -78,7 +93,11 @@ void respond(const BodyCoupling::BodyResponse& body, const SurfaceContact& conta
         const float grip = std::min(slipSpeed, friction * push / dt);
         moved -= (share * grip * dt / slipSpeed) * slip;
     }
-    if (body.dynamic) body.body->ApplyLinearImpulse((-p.particleMass / dt) * (moved - to), point, true);
+    const b2Vec2 bounce = (share * bounceSpeed(contact, from, to, moved, bounced, surface, dt, p)) * n;
+    bounced += bounce;
+    if (body.dynamic) {
+        body.body->ApplyLinearImpulse(-p.particleMass * ((1.0f / dt) * (moved - to) + bounce), point, true);
+    }
     w.x[k] = moved.x;
     w.y[k] = moved.y;
 }
@@ -104,6 +123,7 @@ BodyCoupling::BodyCoupling() {
 
 void BodyCoupling::reserve(int particles) {
     planes_.reserve(kPlanesPerParticle * particles);
+    bounced_.reserve(particles);
 }
 
 void BodyCoupling::findSurfaceTops(const NeighbourGrid& grid, const WorkSet& w) {
@@ -135,6 +155,7 @@ BodyCoupling::Surface BodyCoupling::surfaceBeside(const NeighbourGrid& grid, con
 void BodyCoupling::collide(b2World& world, const NeighbourGrid& grid, WorkSet& w, const SolverParams& p,
                            b2Vec2 gravity, float dt) {
     planes_.assign(kPlanesPerParticle * w.size, Plane{0.0f, 0.0f, 0.0f, kNoPlane, 1.0f});
+    bounced_.assign(w.size, b2Vec2(0.0f, 0.0f));
     if (w.size == 0) return;
     Sweep sweep{};
     sweep.clearance = p.wallDistance;
@@ -173,6 +194,13 @@ void BodyCoupling::collide(b2World& world, const NeighbourGrid& grid, WorkSet& w
             }
         }
     }
+    // Every sweep of this step ran from where the particles really started; the bounces are speed,
+    // and speed is measured from the start of the step.
+    if (p.restitution <= 0.0f) return;
+    for (int k = 0; k < w.size; ++k) {
+        w.x0[k] -= dt * bounced_[k].x;
+        w.y0[k] -= dt * bounced_[k].y;
+    }
 }
 
 void BodyCoupling::collideChild(const b2Fixture& fixture, int child, const BodyResponse& body,
@@ -203,8 +231,9 @@ void BodyCoupling::collideChild(const b2Fixture& fixture, int child, const BodyR
             const b2Vec2 to(w.x[k], w.y[k]);
             const b2Vec2 point = to + (contact.depth - sweep.reach) * n;
             const float share = particleShare(body, point, n, p);
-            if (depth > 0.0f) respond(body, contact, depth, share, point, w, k, sweep.dt, p);
-            if (body.dynamic && depth > -p.liningReach * p.spacing) {
+            if (depth > 0.0f) respond(body, contact, depth, share, point, w, k, bounced_[k], sweep.dt, p);
+            // A gas presses on bodies through its bounces alone: it has no free surface to be deep under.
+            if (body.dynamic && p.restitution <= 0.0f && depth > -p.liningReach * p.spacing) {
                 press(body, grid, box, point, n, sweep);
                 drag(body, share, point, w, k, sweep.dt, p);
             }

@@ -15,6 +15,10 @@
 // below the free surface next to the body, over one spacing of the body's outline, so the body
 // feels the weight of the liquid it displaces: it floats when lighter than the field density and
 // sinks when denser.
+//
+// In a field that bounces (a gas), a particle that strikes a surface faster than the bounce speed
+// leaves it with the field's restitution of its approach speed, relative to the surface, and a
+// dynamic body takes the momentum; the gas presses on bodies through these bounces alone.
 #include <box2d/box2d.h>
 
 #include <vector>
@@ -75,6 +79,7 @@ class BodyCoupling {
 
     std::vector<b2Fixture*> fixtures_;
     std::vector<Plane> planes_;
+    std::vector<b2Vec2> bounced_;   // m/s each particle's surfaces gave back this step, along their normals
     std::vector<float> columnTop_;  // highest particle in each grid column
 };
 

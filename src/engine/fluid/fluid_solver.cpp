@@ -18,7 +18,7 @@ void FluidSolver::reserve(int slots) {
     slotToWork_.reserve(reserved_);
 }
 
-void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach) {
+void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach, float speedKept) {
     const auto live = store.liveSlots();
     const int n = static_cast<int>(live.size());
     predictedX_.resize(n);
@@ -39,8 +39,8 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
         const int k = order[s], slot = live[k];
         work_.x0[s] = store.x[slot];
         work_.y0[s] = store.y[slot];
-        work_.vx[s] = store.vx[slot] + gravity.x * dt;
-        work_.vy[s] = store.vy[slot] + gravity.y * dt;
+        work_.vx[s] = store.vx[slot] * speedKept + gravity.x * dt;
+        work_.vy[s] = store.vy[slot] * speedKept + gravity.y * dt;
         work_.sx[s] = predictedX_[k];
         work_.sy[s] = predictedY_[k];
         work_.flags[s] = store.flags[slot];
@@ -126,7 +126,7 @@ void FluidSolver::markCrowds(const PairRuns& pairs, const SolverParams& p) {
 void FluidSolver::step(b2World& world, ParticleStore& store, GroupSet& groups, const SolverParams& p,
                        b2Vec2 gravity, float dt) {
     const b2Vec2 worldGravity = world.GetGravity();
-    gather(store, gravity, dt, p.reach);
+    gather(store, gravity, dt, p.reach, p.speedKept);
     pairs_.find(grid_, work_, p.reach, groups.rigidFlags(),
                 [&](int i, std::span<const int> others, std::span<const std::uint8_t> modes) {
                     exchangeVelocity(i, others, modes, work_, p, dt);

@@ -25,7 +25,7 @@ class FluidSolver {
               float dt);
 
   private:
-    void gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach);
+    void gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach, float speedKept);
     void markCrowds(const PairRuns& pairs, const SolverParams& p);
     void limitPushSpeed(const SolverParams& p, float gravity, float dt);
     void scatter(ParticleStore& store, const SolverParams& p, float dt);

@@ -111,6 +111,17 @@ void exchangeVelocity(int i, std::span<const int> others, std::span<const std::u
         // without a branch: whether a pair closes in is a coin toss the predictor cannot learn.
         const float closing = (vxi - vxj) * nx + (vyi - vyj) * ny;
         const float approach = 0.5f * (closing + std::fabs(closing));
+        // In a field that bounces, particles that meet fast collide as molecules do: the approach
+        // turns back by the restitution, and nothing else is shared.
+        const float rx = vxi - vxj, ry = vyi - vyj;
+        if (p.restitution > 0.0f && rx * rx + ry * ry > p.bounceSpeed * p.bounceSpeed) {
+            const float halfBounce = 0.5f * (1.0f + p.restitution) * approach;
+            vxi -= halfBounce * nx;
+            vyi -= halfBounce * ny;
+            w.vx[j] = vxj + halfBounce * nx;
+            w.vy[j] = vyj + halfBounce * ny;
+            continue;
+        }
         const float rawLoss = closeness * (p.approachDamping + quadratic * approach);
         const float loss = rawLoss < 1.0f ? rawLoss : 1.0f;
         const float half = 0.5f * loss * approach;

@@ -25,6 +25,9 @@ struct FieldSettings {
     float gravityScale = 1.0f;
     float density = 1.0f;  // kg/m² in Box2D's units, the same scale as a body's density
     float damping = 1.0f;
+    // Share of its approach speed a particle gives back when it strikes a surface or another particle
+    // faster than 1 m/s: 0 for a liquid, whose drops merge, up to 1 for particles that stand for a gas.
+    float restitution = 0.0f;
 };
 
 struct ParticleDef {

@@ -15,6 +15,9 @@ namespace {
 constexpr float kMinRadiusPixels = 0.5f;
 // Below this the liquid barely falls and its weight would no longer be a useful scale for its mass.
 constexpr float kMinGravityScale = 0.05f;
+// How fast a bouncing field's particles lose speed, per second and unit of damping: at damping 10 a
+// gas keeps 86 % of its speed each second, so it spreads while its stream runs and settles after.
+constexpr float kGasSlowingPerDamping = 0.015f;
 
 struct RestState {
     float density;          // kernel sum, self included
@@ -85,6 +88,13 @@ SolverParams deriveParams(const FieldSettings& field, float dt) {
     // A spout's particle, made a few px behind the one before, stays below this; a grid made at
     // two thirds of the spacing starts near twice the rest density.
     p.crowdedDensity = 1.3f * p.restDensity;
+    p.restitution = std::clamp(field.restitution, 0.0f, 1.0f);
+    // Box2D's own restitution threshold: slower touches do not bounce, so a settled gas can rest.
+    p.bounceSpeed = 1.0f;
+    // A gas that only bounced would never lose the energy its stream brings; it loses it evenly
+    // instead of where particles meet, which would clump it (docs/fluid.md).
+    p.speedKept =
+        p.restitution > 0.0f ? std::exp(-kGasSlowingPerDamping * std::max(field.damping, 0.0f) * dt) : 1.0f;
     p.maxSpeed = 4.0f * p.reach / dt;
     // A quarter spacing per iteration lets a crushed crowd open up over a few steps, while one
     // iteration's overshoot cannot throw a particle past its neighbour.

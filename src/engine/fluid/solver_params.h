@@ -3,7 +3,8 @@
 // of the solver is set in deriveParams(), with the reason for its value. The liquid itself is
 // scale-free: every length is a multiple of the particle spacing, so a field of radius 4 behaves like
 // one of radius 16 seen from closer. Density only changes what the liquid trades with bodies, and
-// damping how quickly colliding particles lose their approach speed.
+// damping how quickly colliding particles lose their approach speed, or, in a field that bounces (a
+// gas), how quickly every particle loses its speed.
 #include "engine/fluid/particle_types.h"
 
 namespace regolith::fluid {
@@ -31,6 +32,9 @@ struct SolverParams {
     float pushGravities;             // and the most it may add per second, in the field's gravities
     float settleRate;                // freshness a new particle loses per step
     float crowdedDensity;            // kernel sum that marks a particle as made in a crowd
+    float restitution;               // share of its approach speed a particle gives back on impact
+    float bounceSpeed;               // m/s; slower impacts do not bounce
+    float speedKept;                 // share of its speed a particle keeps per step (bouncing fields)
     float maxSpeed;                  // m/s; a guard against runaway, far above anything the scenes use
     float maxShift;                  // metres; the most one pressure iteration moves a particle
     float liquidFrictionShare;       // of a fixture's friction that water feels (powder, viscous: all)
