@@ -13,6 +13,7 @@
 #include "liquids/speed_drawn/box_water_scenes.h"
 #include "liquids/speed_drawn/molecular_water.h"
 #include "liquids/stream/swinging_stream.h"
+#include "liquids/tank/water_tank_controller.h"
 #include "liquids/vessels/connect_vessels_controller.h"
 #include "liquids/water_war/water_war_controller.h"
 
@@ -53,6 +54,7 @@ void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass<MolecularWater>(kWaterMolecularType);
     types.registerClass(kWaterRealType, [] { return std::make_unique<SwingingStream>(kWaterStream); });
     types.registerClass(kParticleGasType, [] { return std::make_unique<SwingingStream>(kGasStream); });
+    types.registerClass<WaterTankController>(kWaterTankControllerType);
 }
 
 void checkRoom(const core::RoomCheck& room) {
