@@ -29,6 +29,7 @@ app::GameHooks gameHooks() {
         shapes::checkRoom(room);
         mechanisms::checkRoom(room);
         liquids::checkRoom(room);
+        gases::checkRoom(room);
     };
     return hooks;
 }

@@ -6,6 +6,8 @@
 #include "gases/heat/hot_floor.h"
 #include "gases/molecules/gas_wall.h"
 #include "gases/molecules/molecule.h"
+#include "gases/particle_gas/gas_tank_controller.h"
+#include "gases/particle_gas/light_square_controller.h"
 #include "gases/piston/gas_press_temperature.h"
 #include "gases/solids/joint_heat_scenes.h"
 #include "gases/solids/particle_heat_scenes.h"
@@ -31,6 +33,13 @@ void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass<HardNoParticles>(kHardNoParticlesType);
     types.registerClass<HardOnHardHot>(kHardOnHardHotType);
     types.registerClass<HotHardMolecularGrp>(kHotHardMolecularGrpType);
+    types.registerClass<LightSquareController>(kLightSquareControllerType);
+    types.registerClass<ExternalForceGasController>(kExternalForceGasControllerType);
+    types.registerClass<GasTankController>(kGasTankControllerType);
+}
+
+void checkRoom(const core::RoomCheck& room) {
+    drawsCentreLine(room.map);
 }
 
 }  // namespace regolith::gases
