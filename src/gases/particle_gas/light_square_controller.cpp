@@ -1,8 +1,8 @@
 #include "gases/particle_gas/light_square_controller.h"
 
 #include "core/number_text.h"
-#include "core/tank/count_region.h"
 #include "core/room_properties.h"
+#include "core/tank/count_region.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/assets.h"
 #include "engine/runtime/game.h"
