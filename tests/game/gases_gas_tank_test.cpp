@@ -1,14 +1,16 @@
 // The gas tank, and what every particle gas room must do: the gas shot into the tank stays inside
 // it while the gate is shut and spreads into the left region once it opens, and no particle of any
-// gas room ever gets out of the room's walls.
+// gas room ever gets out of the room's walls or into the light square.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 #include "core/tank/tank_count_scene.h"
 #include "game/support/scene.h"
 #include "game/support/tank_shape.h"
 #include "gases/particle_gas/gas_tank_controller.h"
+#include "gases/particle_gas/light_square_controller.h"
 
 namespace regolith::gases {
 namespace {
@@ -81,19 +83,27 @@ struct RoomCase {
 
 class GasRoom : public ::testing::TestWithParam<RoomCase> {};
 
-TEST_P(GasRoom, NoParticleEndsOutsideTheRoomsWallsAfterThreeThousandFrames) {
+// Checked every 100 frames through the stream, the spreading and the settling.
+TEST_P(GasRoom, NoParticleLeavesTheRoomsWallsOrGetsIntoTheSquareInThreeThousandFrames) {
     Scene s(GetParam().room);
-    s.run(3000);
     constexpr float kWallInside = 16.0f;
-    const std::vector<int>& pid = emitted(s);
-    ASSERT_FALSE(pid.empty());
-    for (int id : pid) {
-        ASSERT_TRUE(s.room().particles().exists(id));
-        const fluid::ParticleState p = s.room().particles().particle(id);
-        EXPECT_GT(p.x, kWallInside) << "particle " << id;
-        EXPECT_LT(p.x, 1024.0f - kWallInside) << "particle " << id;
-        EXPECT_GT(p.y, kWallInside) << "particle " << id;
-        EXPECT_LT(p.y, GetParam().floorTop) << "particle " << id;
+    // A particle may touch the light square's faces, where the room has one, but never get inside.
+    const runtime::Entity* square = s.room().first("obj_light_square");
+    constexpr float kInsideSquare = LightSquareController::kHalfSide - 4.0f;
+    for (long frame = 100; frame <= 3000; frame += 100) {
+        s.run(100);
+        const std::vector<int>& pid = emitted(s);
+        ASSERT_FALSE(pid.empty());
+        for (int id : pid) {
+            ASSERT_TRUE(s.room().particles().exists(id));
+            const fluid::ParticleState p = s.room().particles().particle(id);
+            const bool inRoom = p.x > kWallInside && p.x < 1024.0f - kWallInside && p.y > kWallInside &&
+                                p.y < GetParam().floorTop;
+            const bool inSquare = square != nullptr && std::fabs(p.x - square->x) < kInsideSquare &&
+                                  std::fabs(p.y - square->y) < kInsideSquare;
+            ASSERT_TRUE(inRoom && !inSquare)
+                << "particle " << id << " at (" << p.x << ", " << p.y << ") on frame " << frame;
+        }
     }
 }
 
