@@ -21,12 +21,18 @@ const StreamSetup kWaterStream{
     .downSpeed = 0.0f,
     .changedAlpha = 0.6f,
     .showsCounts = false};
-const StreamSetup kGasStream{
-    .field = {.radius = 4.0f, .maxCount = 100000, .gravityScale = 0.5f, .density = 0.1f, .damping = 10.0f},
-    .launchSpeed = 500.0f,
-    .downSpeed = 500.0f,
-    .changedAlpha = 0.7f,
-    .showsCounts = true};
+// Restitution 1 makes the particles bounce off the walls and each other as the other particle gases
+// do (docs/fluid.md); without it they would pool as a heavily damped liquid.
+const StreamSetup kGasStream{.field = {.radius = 4.0f,
+                                       .maxCount = 100000,
+                                       .gravityScale = 0.5f,
+                                       .density = 0.1f,
+                                       .damping = 10.0f,
+                                       .restitution = 1.0f},
+                             .launchSpeed = 500.0f,
+                             .downSpeed = 500.0f,
+                             .changedAlpha = 0.7f,
+                             .showsCounts = true};
 
 void SwingingStream::onCreate() {
     max_water_drops = 600;
