@@ -8,8 +8,9 @@ namespace regolith::platform {
 
 class MessageBox {
   public:
+    enum class Kind { Information, Error };
     explicit MessageBox(bool interactive) : interactive_(interactive) {}
-    void show(const std::string& text);
+    void show(const std::string& text, Kind kind = Kind::Information);
     const std::vector<std::string>& shown() const { return shown_; }
 
   private:

@@ -1,6 +1,7 @@
 #include "engine/runtime/game.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "engine/content/content_error.h"
 #include "engine/render/canvas.h"
@@ -61,6 +62,18 @@ void Game::gotoPrevious() {
 }
 void Game::restartRoom() {
     if (room_) pendingRoom_ = room_->index();
+}
+
+void Game::tellPlayer(const std::string& text) {
+    std::cerr << "regolith: " << text << '\n';
+    messages_.show(text);
+}
+
+void Game::reportFailure(const std::string& text) {
+    std::cerr << "regolith: " << text << '\n';
+    messages_.show(text, platform::MessageBox::Kind::Error);
+    failed_ = true;
+    if (!options_.interactive) ended_ = true;
 }
 
 void Game::buildRoom(int index) {

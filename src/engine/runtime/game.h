@@ -100,6 +100,15 @@ class Game {
     platform::MessageBox& messages() { return messages_; }
     const platform::MessageBox& messages() const { return messages_; }
     std::filesystem::path settingsFile(const std::string& name) const { return options_.settingsDir / name; }
+
+    // ---- telling the player ----
+    // Something the player must know: shown in the platform's message box (only recorded when
+    // headless) and printed on standard error. The run goes on.
+    void tellPlayer(const std::string& text);
+    // Something the player asked for failed (a save): told as above, and the run exits with code 1.
+    // With nobody to read the message, a headless run ends after this frame.
+    void reportFailure(const std::string& text);
+    bool failed() const { return failed_; }
     const FrameProfile& profile() const { return profile_; }
     EntityId nextEntityId() { return ++lastEntityId_; }
 
@@ -125,6 +134,7 @@ class Game {
     std::unique_ptr<Room> room_;
     std::optional<int> pendingRoom_;
     bool ended_ = false;
+    bool failed_ = false;
     long frame_ = 0;
     EntityId lastEntityId_ = 0;
     Pointer pointer_;

@@ -51,8 +51,8 @@ void Replay::onControlPress() {
 
 void Replay::onKeyPress(std::string_view key) {
     if (key != "backspace") return;
-    saveProgress(game(), core::globals(game()).progress_counter);
-    game().endProgram();
+    // A failed save was told to the player; play goes on so that nothing more is lost.
+    if (saveProgress(game(), core::globals(game()).progress_counter)) game().endProgram();
 }
 
 }  // namespace regolith::level

@@ -11,9 +11,12 @@ inline constexpr const char* kProgressKey = "global.progress_counter";
 inline constexpr int kFirstLevel = 1;
 inline constexpr int kLastLevel = 21;
 
-// The stored number, or 1 when the file, the section or the key is missing or holds no number.
+// The stored number, or 1 when the file, the section or the key is missing or holds no number. A
+// file that cannot be read, or a value that is no number, is told to the player.
 double loadProgress(runtime::Game& game);
-void saveProgress(runtime::Game& game, double progress);
+// Writes the number, keeping the old file whole if that fails; a failure is reported to the player
+// (and fails the run) and gives false.
+bool saveProgress(runtime::Game& game, double progress);
 
 // The level room to resume at for a stored number: a fraction rounds down, and anything outside
 // the levels (0, negative, past the last level) resumes at the nearest level.
