@@ -5,6 +5,7 @@
 #include "engine/app/frame_clock.h"
 #include "engine/app/options.h"
 #include "engine/app/session.h"
+#include "engine/app/stop_signals.h"
 #include "engine/app/web_main_loop.h"
 #include "engine/platform/input_script.h"
 
@@ -57,6 +58,10 @@ int startSession(const std::vector<std::string>& args, const GameHooks& hooks,
 }  // namespace
 
 int run(const std::vector<std::string>& args, const GameHooks& hooks) {
+#ifndef __EMSCRIPTEN__
+    // First of all, so that a signal at any moment of the run ends it the same way.
+    catchStopSignals();
+#endif
     std::unique_ptr<Session> session;
     const int code = startSession(args, hooks, session);
 #ifdef __EMSCRIPTEN__

@@ -7,6 +7,7 @@
 
 #include "engine/app/content_paths.h"
 #include "engine/app/dump.h"
+#include "engine/app/stop_signals.h"
 #include "engine/content/content_error.h"
 #include "engine/render/display.h"
 #include "engine/runtime/game.h"
@@ -99,7 +100,8 @@ Session::~Session() {
 }
 
 bool Session::running() const {
-    return !quit_ && !game_->ended() && (!options_.frames || game_->frame() < *options_.frames);
+    return !quit_ && !game_->ended() && stopSignal() == 0 &&
+           (!options_.frames || game_->frame() < *options_.frames);
 }
 
 void Session::runFrame() {
@@ -124,7 +126,7 @@ long Session::frame() const {
 }
 
 int Session::finish() {
-    int code = kExitDone;
+    int code = game_->failed() ? kExitContent : kExitDone;
     if (options_.dumpFile &&
         !writeDump(*options_.dumpFile, makeDump(*game_, {options_.profile, options_.dumpParticles}))) {
         std::cerr << "regolith: cannot write the dump to " << *options_.dumpFile << '\n';
@@ -134,6 +136,7 @@ int Session::finish() {
         std::cerr << "regolith: cannot write the screenshot to " << *options_.screenshotFile << '\n';
         code = kExitContent;
     }
+    if (const int signal = stopSignal(); signal != 0) return 128 + signal;
     return code;
 }
 
