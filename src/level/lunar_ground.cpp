@@ -11,7 +11,8 @@ constexpr float kSlabFriction = 1.0f;
 }  // namespace
 
 void LunarGround::onCreate() {
-    const float length = properties().value("length", sprite() != nullptr ? sprite()->width : 1024.0f);
+    const float length =
+        numberProperty("length", sprite() != nullptr ? sprite()->width : 1024.0f, platform::limits::kSize);
     if (sprite() != nullptr) xscale = length / sprite()->width;
     if (!hasBody()) return;
     physics::World::FixtureSpec slab;

@@ -85,5 +85,28 @@ TEST_F(AppTest, ExitCodesForBadInput) {
     EXPECT_EQ(app::run(badContent, probeHooks()), 1);
 }
 
+// Out-of-range numbers stop the program before they reach physics: content with exit 1, an input
+// script with exit 2, each message naming the file, the place and the value.
+TEST_F(AppTest, OutOfRangeNumbersStopWithTheFileAndTheValue) {
+    const std::filesystem::path content = dir_ / "content";
+    std::filesystem::copy(kContent, content, std::filesystem::copy_options::recursive);
+    std::ofstream(content / "rooms/room_a.tmj") << R"({"width": 1024, "height": 768,
+      "layers": [{"type": "objectgroup", "objects": [{"type": "obj_ball", "x": 3.5e38, "y": 0}]}]})";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(app::run({"--headless", "--no-pixels", "--frames", "1", "--content-dir", content.string(),
+                        "--settings-dir", dir_.string()},
+                       probeHooks()),
+              1);
+    const std::string contentError = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(contentError,
+                ::testing::HasSubstr("room_a.tmj: layers[0].objects[0].x: 3.5e+38 is out of range"));
+
+    std::ofstream(dir_ / "in.txt") << "1 move 5 5\n2 press 1e14 300\n";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--input", (dir_ / "in.txt").string(), "--frames", "3", "--no-pixels"}), 2);
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                ::testing::HasSubstr("in.txt:2: 100000000000000 is out of range for a position"));
+}
+
 }  // namespace
 }  // namespace regolith::app

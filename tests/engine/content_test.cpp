@@ -67,7 +67,7 @@ TEST_F(ContentTest, FaultsNameTheFileAndThePlace) {
                   "unknown shape type 'blob'"},
              Case{"types/test.json",
                   "{\"obj_a\": {\"body\": {\"shapes\": [{\"type\": \"circle\", \"radius\": -1}]}}}",
-                  "radius must be positive"},
+                  "radius: -1 is out of range for a size"},
              Case{"types/other.json", "{\"obj_recorder\": {}}",
                   "entity type 'obj_recorder' is already defined"},
              Case{"sprites/test.json", "{\"spr_square\": {\"file\": \"missing.svg\"}}", "no such file"},

@@ -36,22 +36,56 @@ TEST(InputScript, ErrorsNameTheFileAndLine) {
         const char* error;
     };
     for (const Case c : {
-             Case{"1 press 1 2\nx press 1 2\n", "t.txt:2: frame must be a whole number >= 1, got 'x'"},
-             Case{"0 press\n", "t.txt:1: frame must be a whole number >= 1, got '0'"},
+             Case{"1 press 1 2\nx press 1 2\n",
+                  "t.txt:2: frame must be a whole number from 1 to 1000000000000, got 'x'"},
+             Case{"0 press\n", "t.txt:1: frame must be a whole number from 1 to 1000000000000, got '0'"},
              Case{"\n\n4 jump\n", "t.txt:3: unknown action 'jump'"},
              Case{"4\n", "t.txt:1: missing action after frame 4"},
              Case{"4 move\n", "t.txt:1: 'move' needs X Y"},
-             Case{"4 press a b\n", "t.txt:1: X and Y must be numbers"},
-             Case{"4 press +1 2\n", "t.txt:1: X and Y must be numbers"},
-             Case{"4 press 0x10 2\n", "t.txt:1: X and Y must be numbers"},
-             Case{"4 press 1 1e99\n", "t.txt:1: X and Y must be numbers"},
-             Case{"4 press inf 2\n", "t.txt:1: X and Y must be numbers"},
-             Case{"4 press 1.5.2 2\n", "t.txt:1: X and Y must be numbers"},
+             Case{"4 press a b\n", "t.txt:1: X and Y must be numbers, got 'a'"},
+             Case{"4 press +1 2\n", "t.txt:1: X and Y must be numbers, got '+1'"},
+             Case{"4 press 0x10 2\n", "t.txt:1: X and Y must be numbers, got '0x10'"},
+             Case{"4 press 1 1e99\n", "t.txt:1: 1e+99 is out of range for a position (-1000000 to 1000000 px)"},
+             Case{"4 press inf 2\n", "t.txt:1: inf is out of range for a position (-1000000 to 1000000 px)"},
+             Case{"4 press 1.5.2 2\n", "t.txt:1: X and Y must be numbers, got '1.5.2'"},
              Case{"4 key\n", "t.txt:1: 'key' takes exactly one key name"},
          }) {
         EXPECT_EQ(parseInputScript(c.text, "t.txt").error, c.error) << c.text;
     }
     EXPECT_EQ(loadInputScript("/no/such/file").error, "/no/such/file: cannot open the input file");
+}
+
+// Numbers that would overflow a frame count or reach physics far outside any room are refused,
+// and whatever the file holds reaches the message escaped.
+TEST(InputScript, RefusesOutOfRangeNumbersAndEscapesWhatItQuotes) {
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    for (const Case& c : {
+             Case{"9223372036854775807 click 1 2\n",
+                  "t.txt:1: frame must be a whole number from 1 to 1000000000000, got '9223372036854775807'"},
+             Case{"1000000000001 press\n",
+                  "t.txt:1: frame must be a whole number from 1 to 1000000000000, got '1000000000001'"},
+             Case{"5 press 1e14 300\n",
+                  "t.txt:1: 100000000000000 is out of range for a position (-1000000 to "
+                  "1000000 px)"},
+             Case{"5 move 10 nan\n", "t.txt:1: nan is out of range for a position (-1000000 to 1000000 px)"},
+             Case{"5 move 1e400 1\n", "t.txt:1: X and Y must be numbers, got '1e400'"},
+             Case{std::string("5 \x01\xff\x1b[2J press\n"), "t.txt:1: unknown action '\\x01\\xFF\\x1B[2J'"},
+         }) {
+        EXPECT_EQ(parseInputScript(c.text, "t.txt").error, c.error) << c.text;
+    }
+    const InputScript last = parseInputScript("1000000000000 click 1 2\n", "t.txt");
+    ASSERT_EQ(last.error, "");
+    EXPECT_EQ(last.events.back().frame, 1000000000001);  // the click's release, one frame on
+}
+
+TEST(InputScript, FilesThatAreNoListOfEventsAreRefused) {
+    EXPECT_EQ(loadInputScript("/tmp").error, "/tmp: is a folder, not an input file");
+    EXPECT_EQ(loadInputScript("/dev/zero").error,
+              "/dev/zero: larger than 64 MiB, too large for an input file");
+    EXPECT_EQ(loadInputScript("/dev/null").error, "");
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ TEST(Options, BadCommandLinesSayWhy) {
         const char* error;
     };
     for (const Case& c : {
-             Case{{"--frames"}, "--frames needs a whole number >= 0"},
-             Case{{"--frames", "ten"}, "--frames needs a whole number >= 0"},
-             Case{{"--frames", "-3"}, "--frames needs a whole number >= 0"},
+             Case{{"--frames"}, "--frames needs a whole number from 0 to 1000000000000"},
+             Case{{"--frames", "ten"}, "--frames needs a whole number from 0 to 1000000000000"},
+             Case{{"--frames", "-3"}, "--frames needs a whole number from 0 to 1000000000000"},
              Case{{"--room-index", "1.5"}, "--room-index needs a whole number >= 0"},
              Case{{"--seed", "x"}, "--seed needs a whole number >= 0"},
              Case{{"--dump"}, "--dump needs a file or -"},

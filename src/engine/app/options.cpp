@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "engine/platform/limits.h"
+#include "engine/platform/printable_text.h"
+
 namespace regolith::app {
 
 namespace {
@@ -65,7 +68,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.roomIndex = n;
         } else if (a == "--frames") {
             long n = 0;
-            if (!value(v) || !parseWhole(v, n) || n < 0) return fail("--frames needs a whole number >= 0");
+            if (!value(v) || !parseWhole(v, n) || n < 0 || n > static_cast<long>(platform::limits::kFrame.hi))
+                return fail("--frames needs a whole number from 0 to " +
+                            platform::numberText(platform::limits::kFrame.hi));
             o.frames = n;
         } else if (a == "--seed") {
             std::uint64_t n = 0;
@@ -87,7 +92,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--content-dir needs a directory");
             o.contentDir = v;
         } else {
-            return fail("unknown option '" + a + "'");
+            return fail("unknown option '" + platform::printable(a) + "'");
         }
     }
     if (o.roomName && o.roomIndex) return fail("give --room or --room-index, not both");

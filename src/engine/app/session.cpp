@@ -9,6 +9,7 @@
 #include "engine/app/dump.h"
 #include "engine/app/stop_signals.h"
 #include "engine/content/content_error.h"
+#include "engine/platform/printable_text.h"
 #include "engine/render/display.h"
 #include "engine/runtime/game.h"
 
@@ -89,8 +90,8 @@ Session::Session(Options options, const GameHooks& hooks, platform::InputScript 
 
     const int start = startRoomIndex(o, *game_);
     if (start < 0)
-        throw UsageError("no such room: " +
-                         (o.roomName ? *o.roomName : std::to_string(o.roomIndex.value_or(-1))));
+        throw UsageError("no such room: " + (o.roomName ? platform::printable(*o.roomName)
+                                                        : std::to_string(o.roomIndex.value_or(-1))));
     game_->start(start);
 }
 

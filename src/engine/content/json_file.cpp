@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/content/content_error.h"
+#include "engine/platform/printable_text.h"
 
 namespace regolith::content {
 
@@ -23,11 +24,15 @@ Json readJsonFile(const std::filesystem::path& path) {
     std::ostringstream buffer;
     buffer << file.rdbuf();
     const std::string text = buffer.str();
+    const std::string name = platform::printable(path.string(), 400);
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {
-        throw ContentError(path.string() + ":" + std::to_string(lineOfOffset(text, e.byte)) +
-                           ": not valid JSON (" + e.what() + ")");
+        throw ContentError(name + ":" + std::to_string(lineOfOffset(text, e.byte)) + ": not valid JSON (" +
+                           platform::printable(e.what(), 300) + ")");
+    } catch (const Json::exception& e) {
+        // A number too large for a double, among others: the parser gives no place for these.
+        throw ContentError(name + ": not valid JSON (" + platform::printable(e.what(), 300) + ")");
     }
 }
 
@@ -72,11 +77,23 @@ std::string JsonReader::string() const {
     return value_.get<std::string>();
 }
 
-double JsonReader::number(const std::string& key, double fallback) const {
-    return has(key) ? at(key).number() : fallback;
+double JsonReader::number(const platform::Bound& bound) const {
+    const double v = number();
+    if (!platform::within(v, bound)) fail(platform::outOfRange(v, bound));
+    return v;
 }
-int JsonReader::integer(const std::string& key, int fallback) const {
-    return has(key) ? at(key).integer() : fallback;
+
+int JsonReader::integer(const platform::Bound& bound) const {
+    const double v = number(bound);
+    if (v != std::floor(v)) fail("expected a whole number, got " + platform::numberText(v));
+    return static_cast<int>(v);
+}
+
+double JsonReader::number(const std::string& key, double fallback, const platform::Bound& bound) const {
+    return has(key) ? at(key).number(bound) : fallback;
+}
+int JsonReader::integer(const std::string& key, int fallback, const platform::Bound& bound) const {
+    return has(key) ? at(key).integer(bound) : fallback;
 }
 bool JsonReader::boolean(const std::string& key, bool fallback) const {
     return has(key) ? at(key).boolean() : fallback;
@@ -86,7 +103,9 @@ std::string JsonReader::string(const std::string& key, const std::string& fallba
 }
 
 void JsonReader::fail(const std::string& what) const {
-    throw ContentError(file_ + ": " + (where_.empty() ? "" : where_ + ": ") + what);
+    throw ContentError(platform::printable(file_, 400) + ": " +
+                       (where_.empty() ? "" : platform::printable(where_, 200) + ": ") +
+                       platform::printable(what, 600));
 }
 
 }  // namespace regolith::content

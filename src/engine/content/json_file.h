@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/platform/limits.h"
+
 namespace regolith::content {
 
 using Json = nlohmann::json;
@@ -20,6 +22,7 @@ class JsonReader {
 
     const Json& json() const { return value_; }
     const std::string& file() const { return file_; }
+    const std::string& where() const { return where_; }
     bool has(const std::string& key) const { return value_.is_object() && value_.contains(key); }
 
     JsonReader at(const std::string& key) const;
@@ -31,11 +34,16 @@ class JsonReader {
     bool boolean() const;
     std::string string() const;
 
-    double number(const std::string& key, double fallback) const;
-    int integer(const std::string& key, int fallback) const;
+    // Finite and within the bound, or refused naming the file, the place and the value.
+    double number(const platform::Bound& bound) const;
+    int integer(const platform::Bound& bound) const;
+
+    double number(const std::string& key, double fallback, const platform::Bound& bound) const;
+    int integer(const std::string& key, int fallback, const platform::Bound& bound) const;
     bool boolean(const std::string& key, bool fallback) const;
     std::string string(const std::string& key, const std::string& fallback) const;
 
+    // Text from the file in `what` is shown escaped.
     [[noreturn]] void fail(const std::string& what) const;
 
   private:

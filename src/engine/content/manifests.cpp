@@ -4,35 +4,38 @@
 #include <set>
 
 #include "engine/content/content_error.h"
+#include "engine/content/image_header.h"
 #include "engine/content/json_file.h"
 
 namespace regolith::content {
 
 namespace {
 
-physics::Vec2 readPoint(const JsonReader& r) {
+namespace limits = platform::limits;
+
+physics::Vec2 readPoint(const JsonReader& r, const platform::Bound& bound) {
     if (r.size() != 2) r.fail("a point is [x, y]");
-    return {static_cast<float>(r.at(0).number()), static_cast<float>(r.at(1).number())};
+    return {static_cast<float>(r.at(0).number(bound)), static_cast<float>(r.at(1).number(bound))};
 }
 
 physics::ShapeSpec readShape(const JsonReader& r) {
     physics::ShapeSpec shape;
     const std::string kind = r.at("type").string();
-    shape.centre = {static_cast<float>(r.number("x", 0)), static_cast<float>(r.number("y", 0))};
+    shape.centre = {static_cast<float>(r.number("x", 0, limits::kPosition)),
+                    static_cast<float>(r.number("y", 0, limits::kPosition))};
     if (kind == "circle") {
         shape.kind = physics::ShapeSpec::Kind::Circle;
-        shape.radius = static_cast<float>(r.at("radius").number());
-        if (shape.radius <= 0) r.fail("radius must be positive");
+        shape.radius = static_cast<float>(r.at("radius").number(limits::kSize));
     } else if (kind == "box") {
         shape.kind = physics::ShapeSpec::Kind::Box;
-        shape.halfWidth = static_cast<float>(r.at("width").number() / 2);
-        shape.halfHeight = static_cast<float>(r.at("height").number() / 2);
-        shape.angle = static_cast<float>(r.number("angle", 0));
-        if (shape.halfWidth <= 0 || shape.halfHeight <= 0) r.fail("width and height must be positive");
+        shape.halfWidth = static_cast<float>(r.at("width").number(limits::kSize) / 2);
+        shape.halfHeight = static_cast<float>(r.at("height").number(limits::kSize) / 2);
+        shape.angle = static_cast<float>(r.number("angle", 0, limits::kRotation));
     } else if (kind == "polygon") {
         shape.kind = physics::ShapeSpec::Kind::Polygon;
         auto points = r.at("points");
-        for (std::size_t i = 0; i < points.size(); ++i) shape.points.push_back(readPoint(points.at(i)));
+        for (std::size_t i = 0; i < points.size(); ++i)
+            shape.points.push_back(readPoint(points.at(i), limits::kPosition));
         if (shape.points.size() < 3) r.fail("a polygon needs at least 3 points");
     } else {
         r.at("type").fail("unknown shape type '" + kind + "' (circle, box or polygon)");
@@ -51,14 +54,16 @@ physics::BodySpec readBody(const JsonReader& r) {
         body.kind = physics::BodyKind::Kinematic;
     else
         r.at("kind").fail("unknown body kind '" + kind + "' (static, dynamic or kinematic)");
-    body.material.density = static_cast<float>(r.number("density", body.material.density));
-    body.material.friction = static_cast<float>(r.number("friction", body.material.friction));
-    body.material.restitution = static_cast<float>(r.number("restitution", body.material.restitution));
-    body.material.linearDamping = static_cast<float>(r.number("linear_damping", 0));
-    body.material.angularDamping = static_cast<float>(r.number("angular_damping", 0));
-    body.filter.category = static_cast<std::uint16_t>(r.integer("category", body.filter.category));
-    body.filter.mask = static_cast<std::uint16_t>(r.integer("mask", body.filter.mask));
-    body.filter.group = static_cast<std::int16_t>(r.integer("group", 0));
+    physics::Material& m = body.material;
+    m.density = static_cast<float>(r.number("density", m.density, limits::kDensity));
+    m.friction = static_cast<float>(r.number("friction", m.friction, limits::kFriction));
+    m.restitution = static_cast<float>(r.number("restitution", m.restitution, limits::kRestitution));
+    m.linearDamping = static_cast<float>(r.number("linear_damping", 0, limits::kDamping));
+    m.angularDamping = static_cast<float>(r.number("angular_damping", 0, limits::kDamping));
+    body.filter.category =
+        static_cast<std::uint16_t>(r.integer("category", body.filter.category, limits::kCategoryBits));
+    body.filter.mask = static_cast<std::uint16_t>(r.integer("mask", body.filter.mask, limits::kCategoryBits));
+    body.filter.group = static_cast<std::int16_t>(r.integer("group", 0, limits::kCollisionGroup));
     body.fixedRotation = r.boolean("fixed_rotation", false);
     body.bullet = r.boolean("bullet", false);
     body.sensor = r.boolean("sensor", false);
@@ -91,9 +96,9 @@ void loadTypes(const std::filesystem::path& file, Manifests& out) {
         type.file = file;
         type.parent = r.string("parent", "");
         type.sprite = r.string("sprite", "");
-        type.depth = r.integer("depth", 0);
+        type.depth = r.integer("depth", 0, limits::kDepth);
         type.visible = r.boolean("visible", true);
-        type.imageSpeed = static_cast<float>(r.number("image_speed", 1));
+        type.imageSpeed = static_cast<float>(r.number("image_speed", 1, limits::kImageSpeed));
         if (r.has("body")) type.body = readBody(r.at("body"));
         out.types[name] = std::move(type);
     }
@@ -125,10 +130,14 @@ void loadSprites(const std::filesystem::path& file, Manifests& out) {
         sprite.file = file.parent_path() / r.at("file").string();
         if (!std::filesystem::is_regular_file(sprite.file))
             r.at("file").fail("no such file " + sprite.file.string());
-        sprite.frames = r.integer("frames", 1);
-        if (sprite.frames < 1) r.at("frames").fail("frames must be at least 1");
+        sprite.frames = r.integer("frames", 1, limits::kSpriteFrames);
+        try {
+            checkImage(sprite.file, sprite.frames);
+        } catch (const ContentError& e) {
+            r.at("file").fail(e.what());
+        }
         if (r.has("origin")) {
-            auto o = readPoint(r.at("origin"));
+            auto o = readPoint(r.at("origin"), limits::kPosition);
             sprite.originX = o.x;
             sprite.originY = o.y;
         }
@@ -142,8 +151,8 @@ void loadFonts(const std::filesystem::path& file, Manifests& out) {
     if (!json.is_object()) root.fail("expected an object of fonts");
     for (auto& [name, value] : json.items()) {
         JsonReader r = root.at(name);
-        FontDesc font{name, r.at("family").string(), r.integer("size", 16), r.boolean("bold", false)};
-        if (font.size < 1) r.at("size").fail("size must be positive");
+        FontDesc font{name, r.at("family").string(), r.integer("size", 16, limits::kFontSize),
+                      r.boolean("bold", false)};
         out.fonts[name] = std::move(font);
     }
 }
@@ -166,7 +175,9 @@ Manifests loadManifests(const std::filesystem::path& contentDir) {
     Manifests m;
     for (const auto& file : jsonFilesIn(contentDir / "types")) loadTypes(file, m);
     for (const auto& file : jsonFilesIn(contentDir / "sprites")) loadSprites(file, m);
-    loadFonts(contentDir / "fonts.json", m);
+    m.spritesDir = contentDir / "sprites";
+    m.fontsFile = contentDir / "fonts.json";
+    loadFonts(m.fontsFile, m);
     loadRoomOrder(contentDir / "rooms" / "order.json", m);
     checkTypes(m);
     return m;

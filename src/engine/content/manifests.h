@@ -41,6 +41,9 @@ struct Manifests {
     std::map<std::string, SpriteDesc> sprites;
     std::map<std::string, FontDesc> fonts;
     std::vector<std::string> roomOrder;
+    // Where the names came from, for messages about a name that is not there.
+    std::filesystem::path spritesDir;
+    std::filesystem::path fontsFile;
 };
 
 // Reads every content/types/*.json (entity types), every content/sprites/*.json (sprites, files

@@ -1,6 +1,7 @@
 #include "engine/content/room_map.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "engine/content/json_file.h"
 
@@ -20,10 +21,28 @@ Json propertiesOf(const JsonReader& r) {
     return out;
 }
 
-double propertyNumber(const Json& props, const char* key, double fallback, const JsonReader& where) {
+namespace limits = platform::limits;
+
+double propertyNumber(const Json& props, const char* key, double fallback, const platform::Bound& bound,
+                      const JsonReader& where) {
     if (!props.contains(key)) return fallback;
     if (!props[key].is_number()) where.fail(std::string("map property '") + key + "' must be a number");
-    return props[key].get<double>();
+    const double value = props[key].get<double>();
+    if (!platform::within(value, bound))
+        where.fail(std::string("map property '") + key + "': " + platform::outOfRange(value, bound));
+    return value;
+}
+
+// Map sizes are checked in whole numbers before they are multiplied, so that no product overflows.
+int mapPixels(const JsonReader& root, const char* tiles, const char* tileSize) {
+    const std::int64_t n = root.at(tiles).integer(limits::kTileCount);
+    const std::int64_t size = root.integer(tileSize, 1, limits::kTileSize);
+    const std::int64_t pixels = n * size;
+    if (pixels > static_cast<std::int64_t>(limits::kPosition.hi))
+        root.at(tiles).fail(std::to_string(n) + " tiles of " + std::to_string(size) + " px are " +
+                            std::to_string(pixels) + " px, more than a map may span (" +
+                            platform::numberText(limits::kPosition.hi) + " px)");
+    return static_cast<int>(pixels);
 }
 
 // Every object of every object layer, in map order; other layers (tiles, images) are the editor's.
@@ -62,18 +81,16 @@ RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name) 
     RoomMap room;
     room.name = name;
     room.file = file;
-    const int tileW = root.integer("tilewidth", 1), tileH = root.integer("tileheight", 1);
-    room.width = root.at("width").integer() * tileW;
-    room.height = root.at("height").integer() * tileH;
+    room.width = mapPixels(root, "width", "tilewidth");
+    room.height = mapPixels(root, "height", "tileheight");
     const Json props = propertiesOf(root);
-    room.speed = static_cast<int>(propertyNumber(props, "speed", 60, root));
-    if (room.speed < 1 || room.speed > 1000) root.fail("map property 'speed' must be between 1 and 1000");
-    room.gravity.x = static_cast<float>(propertyNumber(props, "gravity_x", 0, root));
-    room.gravity.y = static_cast<float>(propertyNumber(props, "gravity_y", 10, root));
-    room.view.x = static_cast<float>(propertyNumber(props, "view_x", 0, root));
-    room.view.y = static_cast<float>(propertyNumber(props, "view_y", 0, root));
-    room.view.width = static_cast<float>(propertyNumber(props, "view_width", 1024, root));
-    room.view.height = static_cast<float>(propertyNumber(props, "view_height", 768, root));
+    room.speed = static_cast<int>(propertyNumber(props, "speed", 60, limits::kRoomSpeed, root));
+    room.gravity.x = static_cast<float>(propertyNumber(props, "gravity_x", 0, limits::kGravity, root));
+    room.gravity.y = static_cast<float>(propertyNumber(props, "gravity_y", 10, limits::kGravity, root));
+    room.view.x = static_cast<float>(propertyNumber(props, "view_x", 0, limits::kPosition, root));
+    room.view.y = static_cast<float>(propertyNumber(props, "view_y", 0, limits::kPosition, root));
+    room.view.width = static_cast<float>(propertyNumber(props, "view_width", 1024, limits::kSize, root));
+    room.view.height = static_cast<float>(propertyNumber(props, "view_height", 768, limits::kSize, root));
     if (props.contains("view_follow")) {
         if (!props["view_follow"].is_string() || props["view_follow"].get<std::string>().empty())
             root.fail("map property 'view_follow' must name an entity type");
@@ -87,9 +104,10 @@ RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name) 
         e.type =
             o.has("type") && !o.at("type").string().empty() ? o.at("type").string() : o.string("class", "");
         if (e.type.empty()) o.fail("object has no type naming its entity type");
-        e.x = static_cast<float>(o.at("x").number());
-        e.y = static_cast<float>(o.at("y").number());
-        e.rotation = static_cast<float>(o.number("rotation", 0));
+        e.source = o.file() + ": " + o.where();
+        e.x = static_cast<float>(o.at("x").number(limits::kPosition));
+        e.y = static_cast<float>(o.at("y").number(limits::kPosition));
+        e.rotation = static_cast<float>(o.number("rotation", 0, limits::kRotation));
         e.properties = propertiesOf(o);
         room.entities.push_back(std::move(e));
     });
@@ -113,12 +131,18 @@ PathAssets loadPathAssets(const std::filesystem::path& file) {
         }
         if (index < 0) o.fail("a path needs the name path_N or an integer property 'index'");
         if (paths.count(index)) o.fail("path " + std::to_string(index) + " is defined twice");
-        const float ox = static_cast<float>(o.at("x").number()), oy = static_cast<float>(o.at("y").number());
+        const double ox = o.at("x").number(limits::kPosition), oy = o.at("y").number(limits::kPosition);
         auto line = o.at("polyline");
         std::vector<physics::Vec2> points;
+        // Points are relative to the object; the room position they give must be in bounds too.
+        auto inRoom = [](double origin, const JsonReader& r) {
+            const double v = origin + r.number(limits::kPosition);
+            if (!platform::within(v, limits::kPosition))
+                r.fail("in the room: " + platform::outOfRange(v, limits::kPosition));
+            return static_cast<float>(v);
+        };
         for (std::size_t p = 0; p < line.size(); ++p)
-            points.push_back({ox + static_cast<float>(line.at(p).at("x").number()),
-                              oy + static_cast<float>(line.at(p).at("y").number())});
+            points.push_back({inRoom(ox, line.at(p).at("x")), inRoom(oy, line.at(p).at("y"))});
         paths[index] = std::move(points);
     });
     return paths;

@@ -15,6 +15,7 @@ namespace regolith::content {
 
 struct PlacedEntity {
     std::string type;
+    std::string source;  // "FILE: layers[L].objects[I]", for messages about this object
     float x = 0.0f;
     float y = 0.0f;
     float rotation = 0.0f;

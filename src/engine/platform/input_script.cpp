@@ -6,8 +6,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "engine/platform/limits.h"
+#include "engine/platform/printable_text.h"
 
 namespace regolith::platform {
 
@@ -20,19 +24,23 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+// An input file is a list of events; anything larger is not one, and is refused before it fills memory.
+constexpr std::size_t kInputFileLimit = 64 * 1024 * 1024;
+
 bool parseInteger(const std::string& s, std::int64_t& out) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size();
 }
 
-bool parseCoordinate(const std::string& s, float& out) {
-    // strtof, not from_chars: the browser build's standard library has no floating from_chars.
-    // A sign of '+' and hexadecimal stay refused, as from_chars refuses them.
+// Any number strtod reads, infinities and NaN too, so that a bound can refuse them with their value.
+// strtod, not from_chars: the browser build's standard library has no floating from_chars. A sign
+// of '+' and hexadecimal stay refused, as from_chars refuses them.
+bool parseNumber(const std::string& s, double& out) {
     if (s.empty() || s[0] == '+' || s.find_first_of("xX") != std::string::npos) return false;
     char* end = nullptr;
     errno = 0;
-    out = std::strtof(s.c_str(), &end);
-    return end == s.c_str() + s.size() && errno != ERANGE && std::isfinite(out);
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && errno != ERANGE;
 }
 
 std::string lower(std::string s) {
@@ -49,8 +57,15 @@ InputScript parseInputScript(const std::string& text, const std::string& name) {
     int number = 0;
     auto fail = [&](const std::string& what) {
         script.events.clear();
-        script.error = name + ":" + std::to_string(number) + ": " + what;
+        script.error = printable(name, 400) + ":" + std::to_string(number) + ": " + what;
         return script;
+    };
+    // Words of the line go into messages escaped: the file may hold anything.
+    auto quoted = [](const std::string& word) {
+        std::string text(1, '\'');
+        text += printable(word);
+        text += '\'';
+        return text;
     };
     while (std::getline(in, line)) {
         ++number;
@@ -58,8 +73,9 @@ InputScript parseInputScript(const std::string& text, const std::string& name) {
         auto w = words(line);
         if (w.empty()) continue;
         ScriptEvent event;
-        if (!parseInteger(w[0], event.frame) || event.frame < 1)
-            return fail("frame must be a whole number >= 1, got '" + w[0] + "'");
+        if (!parseInteger(w[0], event.frame) || !within(static_cast<double>(event.frame), limits::kFrame))
+            return fail("frame must be a whole number from 1 to " + numberText(limits::kFrame.hi) + ", got " +
+                        quoted(w[0]));
         if (w.size() < 2) return fail("missing action after frame " + w[0]);
         const std::string action = lower(w[1]);
         if (action == "key") {
@@ -85,10 +101,16 @@ InputScript parseInputScript(const std::string& text, const std::string& name) {
         else if (action == "move")
             event.action = A::Move;
         else
-            return fail("unknown action '" + w[1] + "'");
+            return fail("unknown action " + quoted(w[1]));
         if (w.size() == 4) {
-            if (!parseCoordinate(w[2], event.x) || !parseCoordinate(w[3], event.y))
-                return fail("X and Y must be numbers");
+            double xy[2];
+            for (int i = 0; i < 2; ++i) {
+                if (!parseNumber(w[2 + i], xy[i]))
+                    return fail("X and Y must be numbers, got " + quoted(w[2 + i]));
+                if (!within(xy[i], limits::kPosition)) return fail(outOfRange(xy[i], limits::kPosition));
+            }
+            event.x = static_cast<float>(xy[0]);
+            event.y = static_cast<float>(xy[1]);
             event.hasPosition = true;
         } else if (w.size() != 2) {
             return fail("expected FRAME ACTION [X Y]");
@@ -108,15 +130,34 @@ InputScript parseInputScript(const std::string& text, const std::string& name) {
 }
 
 InputScript loadInputScript(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        InputScript script;
-        script.error = path + ": cannot open the input file";
+    InputScript script;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        script.error = printable(path, 400) + ": is a folder, not an input file";
         return script;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parseInputScript(text.str(), path);
+    // Pipes are welcome (--input <(generator)); reading stops at the limit, so /dev/zero cannot
+    // fill memory.
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        script.error = printable(path, 400) + ": cannot open the input file";
+        return script;
+    }
+    std::string text;
+    std::vector<char> buffer(64 * 1024);
+    while (file.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || file.gcount() > 0) {
+        text.append(buffer.data(), static_cast<std::size_t>(file.gcount()));
+        if (text.size() > kInputFileLimit) {
+            script.error = printable(path, 400) + ": larger than " + std::to_string(kInputFileLimit >> 20) +
+                           " MiB, too large for an input file";
+            return script;
+        }
+    }
+    if (file.bad()) {
+        script.error = printable(path, 400) + ": cannot read the input file";
+        return script;
+    }
+    return parseInputScript(text, path);
 }
 
 }  // namespace regolith::platform

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/platform/limits.h"
 #include "engine/platform/settings_file.h"
 
 namespace regolith::platform {
@@ -79,17 +80,7 @@ SaveOutcome SettingsStore::close() {
 }
 
 std::string spellNumber(double value) {
-    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9e15) {
-        return std::to_string(static_cast<long long>(value));
-    }
-    // Shortest text that parses back to the same double (by hand: the browser build's standard
-    // library has no floating to_chars).
-    char buffer[64];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
-        if (std::strtod(buffer, nullptr) == value) break;
-    }
-    return buffer;
+    return numberText(value);
 }
 
 bool parseStoredNumber(const char* text, double& out) {

@@ -1,6 +1,7 @@
 #include "engine/runtime/assets.h"
 
 #include "engine/content/content_error.h"
+#include "engine/platform/printable_text.h"
 #include "engine/render/font.h"
 #include "engine/render/sprite.h"
 
@@ -14,7 +15,8 @@ const SpriteAsset& Assets::sprite(std::string_view name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return *it->second;
     auto desc = manifests_.sprites.find(std::string(name));
     if (desc == manifests_.sprites.end())
-        throw content::ContentError("no sprite named '" + std::string(name) + "'");
+        throw content::ContentError(manifests_.spritesDir.string() + ": no sprite named '" +
+                                    platform::printable(name) + "' in any sprite manifest");
     const content::SpriteDesc& d = desc->second;
     auto asset = std::make_unique<SpriteAsset>();
     asset->name = d.name;
@@ -41,13 +43,15 @@ render::Font& Assets::font(std::string_view name) {
     if (auto it = fonts_.find(name); it != fonts_.end()) return *it->second;
     auto desc = manifests_.fonts.find(std::string(name));
     if (desc == manifests_.fonts.end())
-        throw content::ContentError("no font named '" + std::string(name) + "'");
+        throw content::ContentError(manifests_.fontsFile.string() + ": no font named '" +
+                                    platform::printable(name) + "'");
     const content::FontDesc& d = desc->second;
     std::unique_ptr<render::Font> font;
     try {
         font = render::Font::open(d.family, d.size, d.bold);
     } catch (const std::exception& e) {
-        throw content::ContentError("fonts.json: font '" + d.name + "': " + e.what());
+        throw content::ContentError(manifests_.fontsFile.string() + ": font '" + platform::printable(d.name) +
+                                    "': " + platform::printable(e.what(), 300));
     }
     return *fonts_.emplace(d.name, std::move(font)).first->second;
 }

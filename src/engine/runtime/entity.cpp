@@ -2,11 +2,26 @@
 
 #include <cmath>
 
+#include "engine/content/content_error.h"
+#include "engine/platform/printable_text.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
 
 namespace regolith::runtime {
+
+float Entity::numberProperty(const char* name, float fallback, const platform::Bound& bound) const {
+    const auto it = properties_.find(name);
+    if (it == properties_.end()) return fallback;
+    auto fail = [&](const std::string& what) {
+        throw content::ContentError(platform::printable(source_ != nullptr ? *source_ : typeName(), 400) +
+                                    ": property '" + name + "': " + what);
+    };
+    if (!it->is_number()) fail("expected a number, got " + platform::printable(it->dump()));
+    const double value = it->get<double>();
+    if (!platform::within(value, bound)) fail(platform::outOfRange(value, bound));
+    return static_cast<float>(value);
+}
 
 Game& Entity::game() const {
     return room_->game();

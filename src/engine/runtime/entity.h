@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/physics/world.h"
+#include "engine/platform/limits.h"
 #include "engine/render/color.h"
 #include "engine/runtime/type_registry.h"
 
@@ -57,6 +58,10 @@ class Entity {
     Room& room() const { return *room_; }
     Game& game() const;
     const nlohmann::json& properties() const { return properties_; }  // custom properties from the map
+    // A number from the map's custom properties, or `fallback` when the map gives none. A value of
+    // another type, or out of the bound, stops the program naming the room file, the object and
+    // the property, before any of it reaches physics.
+    float numberProperty(const char* name, float fallback, const platform::Bound& bound) const;
 
     // ---- drawing state ----
     float x = 0.0f, y = 0.0f;
@@ -107,6 +112,7 @@ class Entity {
     physics::BodyId body_;
     std::array<int, kTimerCount> timers_{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     nlohmann::json properties_ = nlohmann::json::object();
+    const std::string* source_ = nullptr;  // where the map placed it; null for entities made by code
 };
 
 }  // namespace regolith::runtime

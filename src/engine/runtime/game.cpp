@@ -145,10 +145,16 @@ void Game::deliverInput(const std::vector<InputEvent>& events) {
     };
     for (const InputEvent& event : events) {
         if (event.hasPosition) {
-            const float dx = event.inRoomPixels ? 0.0f : room_->view().x;
-            const float dy = event.inRoomPixels ? 0.0f : room_->view().y;
-            pointer_.x = event.x + dx;
-            pointer_.y = event.y + dy;
+            // A pointer beyond the field (a drag out of the window) acts at the field's edge; a
+            // script's position, in room pixels, at the room's edge.
+            const content::View& view = room_->view();
+            if (event.inRoomPixels) {
+                pointer_.x = std::clamp(event.x, 0.0f, static_cast<float>(room_->map().width));
+                pointer_.y = std::clamp(event.y, 0.0f, static_cast<float>(room_->map().height));
+            } else {
+                pointer_.x = std::clamp(event.x, 0.0f, view.width) + view.x;
+                pointer_.y = std::clamp(event.y, 0.0f, view.height) + view.y;
+            }
         }
         switch (event.kind) {
             case InputEvent::Kind::Move:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/content/content_error.h"
+#include "engine/platform/printable_text.h"
 #include "engine/runtime/game.h"
 
 namespace regolith::runtime {
@@ -46,7 +47,8 @@ void Room::placeMapEntities() {
     for (const content::PlacedEntity& placed : map_.entities) {
         const TypeInfo* type = game_.types().find(placed.type);
         if (type == nullptr)
-            throw content::ContentError("room " + map_.name + ": unknown entity type '" + placed.type + "'");
+            throw content::ContentError(platform::printable(placed.source, 400) + ": unknown entity type '" +
+                                        platform::printable(placed.type) + "'");
         spawn(*type, placed.x, placed.y, &placed);
     }
 }
@@ -75,6 +77,7 @@ Entity* Room::spawn(const TypeInfo& type, float px, float py, const content::Pla
     // A placed entity's map properties and rotation reach it before its create handler runs.
     if (placed != nullptr) {
         e->properties_ = placed->properties;
+        e->source_ = &placed->source;
         e->imageAngle = -placed->rotation;
     }
     if (desc.body)

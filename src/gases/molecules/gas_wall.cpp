@@ -11,8 +11,8 @@ constexpr render::Rgb kWallEdge{120, 134, 156};
 }  // namespace
 
 void GasWall::onCreate() {
-    width_ = properties().value("width", width_);
-    height_ = properties().value("height", height_);
+    width_ = numberProperty("width", width_, platform::limits::kSize);
+    height_ = numberProperty("height", height_, platform::limits::kSize);
     if (!hasBody()) return;
     physics::World::FixtureSpec box;
     const float hw = width_ / 2.0f, hh = height_ / 2.0f;

@@ -30,7 +30,9 @@ Scene::Scene(const std::string& room, SceneOptions options) {
     runtime::TypeRegistry types;
     hooks.registerTypes(types);
     runtime::GameOptions gameOptions;
-    gameOptions.contentDir = std::filesystem::path(REGOLITH_SOURCE_DIR) / "content";
+    gameOptions.contentDir = options.contentDir.empty()
+                                 ? std::filesystem::path(REGOLITH_SOURCE_DIR) / "content"
+                                 : options.contentDir;
     gameOptions.settingsDir = settingsDir_;
     gameOptions.seed = options.seed;
     gameOptions.checkRoom = hooks.checkRoom;

@@ -15,6 +15,7 @@ struct SceneOptions {
     bool pixels = false;
     std::uint64_t seed = 1;
     std::filesystem::path settingsDir;  // empty: a fresh temporary folder
+    std::filesystem::path contentDir;   // empty: the game's own content
 };
 
 // For tests that read the rasterised frame.
