@@ -1,22 +1,11 @@
 #include "engine/app/dump.h"
 
-#include <algorithm>
-
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 
 namespace regolith::app {
 
 namespace {
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    const auto mid = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-    std::nth_element(values.begin(), mid, values.end());
-    if (values.size() % 2 == 1) return *mid;
-    const double upper = *mid;
-    return (upper + *std::max_element(values.begin(), mid)) / 2.0;
-}
 
 nlohmann::json entityJson(const runtime::Entity& e) {
     return {{"id", e.id()},
@@ -64,7 +53,7 @@ nlohmann::json makeDump(const runtime::Game& game, const DumpContents& contents)
     if (contents.particles) dump["particle_list"] = particleList(room.particles());
     if (contents.timing) {
         nlohmann::json timing = nlohmann::json::object();
-        for (const auto& [phase, times] : game.profile().milliseconds) timing[phase] = median(times);
+        for (const auto& [phase, times] : game.profile().phases()) timing[phase] = times.median();
         dump["timing"] = std::move(timing);
     }
     return dump;

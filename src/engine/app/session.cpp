@@ -82,6 +82,7 @@ Session::Session(Options options, const GameHooks& hooks, platform::InputScript 
     gameOptions.settingsDir = o.settingsDir ? std::filesystem::path(*o.settingsDir) : defaultSettingsDir();
     gameOptions.seed = o.seed;
     gameOptions.interactive = !o.headless;
+    gameOptions.profile = o.profile;
     gameOptions.checkRoom = hooks.checkRoom;
     runtime::TypeRegistry types;
     hooks.registerTypes(types);

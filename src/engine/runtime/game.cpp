@@ -86,8 +86,8 @@ void Game::buildRoom(int index) {
 }
 
 void Game::record(const char* phase, Clock::time_point since) {
-    profile_.milliseconds[phase].push_back(
-        std::chrono::duration<double, std::milli>(Clock::now() - since).count());
+    if (options_.profile)
+        profile_.add(phase, std::chrono::duration<double, std::milli>(Clock::now() - since).count());
 }
 
 void Game::runFrame(const std::vector<InputEvent>& events) {

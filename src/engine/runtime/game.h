@@ -20,6 +20,7 @@
 #include "engine/platform/message_box.h"
 #include "engine/platform/random.h"
 #include "engine/runtime/assets.h"
+#include "engine/runtime/frame_profile.h"
 #include "engine/runtime/game_state.h"
 #include "engine/runtime/input.h"
 #include "engine/runtime/room.h"
@@ -43,11 +44,7 @@ struct GameOptions {
     std::uint64_t seed = 1;
     bool interactive = false;  // a window and a person: message boxes wait
     RoomCheck checkRoom;       // may be empty
-};
-
-// Per-phase times of the frames run so far, for --profile.
-struct FrameProfile {
-    std::map<std::string, std::vector<double>> milliseconds;
+    bool profile = false;      // time the phases of every frame
 };
 
 class Game {
