@@ -2,18 +2,11 @@
 // player can read or see.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
+#include "game/support/room_order.h"
 #include "game/support/scene.h"
 
 namespace regolith::testing {
 namespace {
-
-std::vector<std::string> roomOrder() {
-    std::ifstream in(std::string(REGOLITH_SOURCE_DIR) + "/content/rooms/order.json");
-    return nlohmann::json::parse(in).get<std::vector<std::string>>();
-}
 
 // Visible entities with a sprite whose origin lies in the room's view.
 int spritesInView(Scene& s) {
