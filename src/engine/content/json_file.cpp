@@ -23,8 +23,11 @@ Json readJsonFile(const std::filesystem::path& path) {
     if (!file) throw ContentError(path.string() + ": cannot open the file");
     std::ostringstream buffer;
     buffer << file.rdbuf();
-    const std::string text = buffer.str();
-    const std::string name = platform::printable(path.string(), 400);
+    return parseJson(buffer.str(), path.string());
+}
+
+Json parseJson(const std::string& text, const std::string& label) {
+    const std::string name = platform::printable(label, 400);
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& e) {

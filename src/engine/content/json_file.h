@@ -12,6 +12,8 @@ namespace regolith::content {
 using Json = nlohmann::json;
 
 Json readJsonFile(const std::filesystem::path& path);
+// The same for text already read; `label` names it in messages.
+Json parseJson(const std::string& text, const std::string& label);
 
 // Typed access that throws ContentError naming `file` and `where` (a JSON path such as
 // "layers[0].objects[3].x").

@@ -83,8 +83,9 @@ std::vector<std::filesystem::path> jsonFilesIn(const std::filesystem::path& dir)
     return files;
 }
 
-void loadTypes(const std::filesystem::path& file, Manifests& out) {
-    const Json json = readJsonFile(file);
+}  // namespace
+
+void addTypes(const Json& json, const std::filesystem::path& file, Manifests& out) {
     JsonReader root(json, file.string());
     if (!json.is_object()) root.fail("expected an object of entity types");
     for (auto& [name, value] : json.items()) {
@@ -104,7 +105,7 @@ void loadTypes(const std::filesystem::path& file, Manifests& out) {
     }
 }
 
-void checkTypes(const Manifests& m) {
+void checkManifests(const Manifests& m) {
     for (const auto& [name, type] : m.types) {
         JsonReader where(Json::object(), type.file.string());
         if (!type.parent.empty() && !m.types.count(type.parent))
@@ -112,14 +113,18 @@ void checkTypes(const Manifests& m) {
         if (!type.sprite.empty() && !m.sprites.count(type.sprite))
             where.fail(name + ": sprite '" + type.sprite + "' is not in any sprite manifest");
         std::set<std::string> seen{name};
-        for (const EntityTypeDesc* t = &type; !t->parent.empty(); t = &m.types.at(t->parent))
+        for (const EntityTypeDesc* t = &type; !t->parent.empty();) {
             if (!seen.insert(t->parent).second)
                 where.fail(name + ": parent chain loops back to '" + t->parent + "'");
+            const auto parent = m.types.find(t->parent);
+            if (parent == m.types.end())
+                where.fail(name + ": ancestor '" + t->parent + "' is not an entity type");
+            t = &parent->second;
+        }
     }
 }
 
-void loadSprites(const std::filesystem::path& file, Manifests& out) {
-    const Json json = readJsonFile(file);
+void addSprites(const Json& json, const std::filesystem::path& file, Manifests& out) {
     JsonReader root(json, file.string());
     if (!json.is_object()) root.fail("expected an object of sprites");
     for (auto& [name, value] : json.items()) {
@@ -145,8 +150,7 @@ void loadSprites(const std::filesystem::path& file, Manifests& out) {
     }
 }
 
-void loadFonts(const std::filesystem::path& file, Manifests& out) {
-    const Json json = readJsonFile(file);
+void addFonts(const Json& json, const std::filesystem::path& file, Manifests& out) {
     JsonReader root(json, file.string());
     if (!json.is_object()) root.fail("expected an object of fonts");
     for (auto& [name, value] : json.items()) {
@@ -157,8 +161,7 @@ void loadFonts(const std::filesystem::path& file, Manifests& out) {
     }
 }
 
-void loadRoomOrder(const std::filesystem::path& file, Manifests& out) {
-    const Json json = readJsonFile(file);
+void addRoomOrder(const Json& json, const std::filesystem::path& file, Manifests& out) {
     JsonReader root(json, file.string());
     std::set<std::string> seen;
     for (std::size_t i = 0; i < root.size(); ++i) {
@@ -169,17 +172,16 @@ void loadRoomOrder(const std::filesystem::path& file, Manifests& out) {
     if (out.roomOrder.empty()) root.fail("the room order is empty");
 }
 
-}  // namespace
-
 Manifests loadManifests(const std::filesystem::path& contentDir) {
     Manifests m;
-    for (const auto& file : jsonFilesIn(contentDir / "types")) loadTypes(file, m);
-    for (const auto& file : jsonFilesIn(contentDir / "sprites")) loadSprites(file, m);
+    for (const auto& file : jsonFilesIn(contentDir / "types")) addTypes(readJsonFile(file), file, m);
+    for (const auto& file : jsonFilesIn(contentDir / "sprites")) addSprites(readJsonFile(file), file, m);
     m.spritesDir = contentDir / "sprites";
     m.fontsFile = contentDir / "fonts.json";
-    loadFonts(m.fontsFile, m);
-    loadRoomOrder(contentDir / "rooms" / "order.json", m);
-    checkTypes(m);
+    addFonts(readJsonFile(m.fontsFile), m.fontsFile, m);
+    const std::filesystem::path order = contentDir / "rooms" / "order.json";
+    addRoomOrder(readJsonFile(order), order, m);
+    checkManifests(m);
     return m;
 }
 

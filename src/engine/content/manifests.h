@@ -2,6 +2,7 @@
 // The content manifests: entity types, sprites, fonts and the room order.
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,5 +51,13 @@ struct Manifests {
 // relative to the manifest), content/fonts.json and content/rooms/order.json under `contentDir`. Throws
 // ContentError naming the file and the place of the fault.
 Manifests loadManifests(const std::filesystem::path& contentDir);
+
+// The steps of loadManifests: one manifest's JSON added to `out` (`file` names it in messages and
+// locates sprite files), then the check of the names the manifests give each other.
+void addTypes(const nlohmann::json& json, const std::filesystem::path& file, Manifests& out);
+void addSprites(const nlohmann::json& json, const std::filesystem::path& file, Manifests& out);
+void addFonts(const nlohmann::json& json, const std::filesystem::path& file, Manifests& out);
+void addRoomOrder(const nlohmann::json& json, const std::filesystem::path& file, Manifests& out);
+void checkManifests(const Manifests& m);
 
 }  // namespace regolith::content

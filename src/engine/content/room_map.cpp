@@ -76,7 +76,10 @@ void readBackground(const Json& props, RoomMap& room, const JsonReader& where) {
 }  // namespace
 
 RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name) {
-    const Json json = readJsonFile(file);
+    return roomMapFromJson(readJsonFile(file), file, name);
+}
+
+RoomMap roomMapFromJson(const Json& json, const std::filesystem::path& file, const std::string& name) {
     JsonReader root(json, file.string());
     RoomMap room;
     room.name = name;
@@ -115,7 +118,10 @@ RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name) 
 }
 
 PathAssets loadPathAssets(const std::filesystem::path& file) {
-    const Json json = readJsonFile(file);
+    return pathAssetsFromJson(readJsonFile(file), file);
+}
+
+PathAssets pathAssetsFromJson(const Json& json, const std::filesystem::path& file) {
     JsonReader root(json, file.string());
     PathAssets paths;
     forEachObject(root, [&](const JsonReader& o) {

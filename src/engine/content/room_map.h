@@ -43,10 +43,13 @@ struct RoomMap {
 };
 
 RoomMap loadRoomMap(const std::filesystem::path& file, const std::string& name);
+RoomMap roomMapFromJson(const nlohmann::json& json, const std::filesystem::path& file,
+                        const std::string& name);
 
 // Path assets: polylines in a map of their own. An object named "path_N" (or with an integer
 // property "index") and a "polyline" gives path N; its points are absolute room pixels.
 using PathAssets = std::map<int, std::vector<physics::Vec2>>;
 PathAssets loadPathAssets(const std::filesystem::path& file);
+PathAssets pathAssetsFromJson(const nlohmann::json& json, const std::filesystem::path& file);
 
 }  // namespace regolith::content
