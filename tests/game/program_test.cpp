@@ -46,7 +46,9 @@ TEST_P(StopSignal, EndsTheRunTheSameWayWithOrWithoutPixels) {
     const nlohmann::json d = nlohmann::json::parse(std::ifstream(dump));
     EXPECT_EQ(d["room"], "room_space_robot_07");
     EXPECT_LT(d["frame"].get<long>(), 100000000);
-    if (GetParam().pixels) EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    if (GetParam().pixels) {
+        EXPECT_GT(std::filesystem::file_size(shot), 0u);
+    }
     EXPECT_EQ(fileText(dir.path / level::kProgressFile), before) << "a signal never saves progress";
 }
 

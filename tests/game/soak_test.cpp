@@ -42,7 +42,10 @@ std::string randomInput(platform::Random& random, Scene& s, long frame) {
     }
     static const char* const kKeys[] = {"left",   "right", "up",     "down", "space", "return",
                                         "escape", "tab",   "delete", "a",    "d",     "f11"};
-    const std::string at = " " + std::to_string(x) + " " + std::to_string(y);
+    std::string at(1, ' ');
+    at += std::to_string(x);
+    at += ' ';
+    at += std::to_string(y);
     const std::string prefix = std::to_string(frame) + " ";
     switch (random.below(8)) {
         case 0:
