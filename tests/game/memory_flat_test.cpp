@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -42,8 +43,8 @@ void expectFlat(const std::string& room, long frames) {
     }
     EXPECT_LE(largest, atThousand + atThousand / 10)
         << atThousand << " kB at frame 1000, " << largest << " kB at frame " << largestAt;
-    ::testing::Test::RecordProperty("resident_kb_at_1000", static_cast<int>(atThousand));
-    ::testing::Test::RecordProperty("resident_kb_largest", static_cast<int>(largest));
+    std::printf("%s: %ld kB resident at frame 1000, at most %ld kB (frame %ld) in %ld frames\n", room.c_str(),
+                atThousand, largest, largestAt, frames);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
