@@ -55,6 +55,7 @@ std::vector<Percentiles> runRoom(const std::string& room, int frames, bool pixel
     runtime::GameOptions options;
     options.contentDir = std::filesystem::path(REGOLITH_SOURCE_DIR) / "content";
     options.settingsDir = settings;
+    options.profile = true;
     runtime::Game game(options, std::move(types), hooks.makeState(), display.canvas());
     game.start(game.roomIndex(room));
     const std::vector<runtime::InputEvent> none;
@@ -68,9 +69,10 @@ std::vector<Percentiles> runRoom(const std::string& room, int frames, bool pixel
     }
     std::vector<Percentiles> out;
     for (const std::string_view phase : kPhases) {
-        const auto found = game.profile().milliseconds.find(std::string(phase));
-        out.push_back(found == game.profile().milliseconds.end() ? Percentiles{}
-                                                                 : percentiles(found->second));
+        const auto found = game.profile().phases().find(phase);
+        out.push_back(found == game.profile().phases().end()
+                          ? Percentiles{}
+                          : Percentiles{found->second.median(), found->second.percentile(0.9)});
     }
     out.push_back(percentiles(std::move(present)));
     return out;

@@ -25,6 +25,14 @@ TEST(PhaseTimes, MedianIsWithinHalfAPercentOfTheExactOne) {
     EXPECT_EQ(PhaseTimes().median(), 0.0);
 }
 
+TEST(PhaseTimes, PercentilesFollowTheRankOfTheirFraction) {
+    PhaseTimes times;
+    for (int i = 1; i <= 999; ++i) times.add(i * 0.01);
+    EXPECT_NEAR(times.percentile(0.9), 8.99, 8.99 * 0.005);
+    EXPECT_NEAR(times.percentile(0.0), 0.01, 0.01 * 0.005);
+    EXPECT_NEAR(times.percentile(1.0), 9.99, 9.99 * 0.005);
+}
+
 TEST(PhaseTimes, TimesOutsideTheBinsLandInTheEndBins) {
     PhaseTimes times;
     for (double t : {0.0, -1.0, 1e9}) times.add(t);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "game/support/scene.h"
-#include "gases/gas_press_temperature.h"
-#include "gases/molecular_gas.h"
+#include "gases/molecules/molecular_gas.h"
+#include "gases/piston/gas_press_temperature.h"
 
 namespace regolith::gases {
 namespace {
@@ -46,7 +46,9 @@ TEST_P(GaugeContainment, NoMoleculeGetsBehindTheGaugeStickIn20000Frames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, GaugeContainment, ::testing::Values("room_gas_pressure", "room_gas_heat"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace
 }  // namespace regolith::gases

@@ -27,9 +27,11 @@ void PhaseTimes::add(double milliseconds) {
     ++count_;
 }
 
-double PhaseTimes::median() const {
+double PhaseTimes::percentile(double fraction) const {
     if (count_ == 0) return 0.0;
-    const std::uint64_t rank = (count_ - 1) / 2;  // the lower median for an even count
+    // The rank rounds down: the median of an even count is the lower of its two middle times.
+    const auto rank =
+        static_cast<std::uint64_t>(std::clamp(fraction, 0.0, 1.0) * static_cast<double>(count_ - 1));
     std::uint64_t seen = 0;
     for (std::size_t b = 0; b < bins_.size(); ++b) {
         seen += bins_[b];

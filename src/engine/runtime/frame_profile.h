@@ -15,8 +15,10 @@ class PhaseTimes {
     PhaseTimes();
     void add(double milliseconds);
     std::uint64_t count() const { return count_; }
-    // The median of the times added, in milliseconds; 0 when none were.
-    double median() const;
+    // The time below which the given fraction of the times added fall (0.5 the median, 0.9 the
+    // 90th percentile), in milliseconds; 0 when none were added.
+    double percentile(double fraction) const;
+    double median() const { return percentile(0.5); }
 
   private:
     std::vector<std::uint64_t> bins_;
