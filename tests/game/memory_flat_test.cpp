@@ -41,10 +41,11 @@ void expectFlat(const std::string& room, long frames) {
             largestAt = done;
         }
     }
+    EXPECT_FALSE(s.game().ended()) << "the run ended at frame " << s.game().frame();
     EXPECT_LE(largest, atThousand + atThousand / 10)
         << atThousand << " kB at frame 1000, " << largest << " kB at frame " << largestAt;
     std::printf("%s: %ld kB resident at frame 1000, at most %ld kB (frame %ld) in %ld frames\n", room.c_str(),
-                atThousand, largest, largestAt, frames);
+                atThousand, largest, largestAt, s.game().frame());
 }
 
 #if defined(__SANITIZE_ADDRESS__)
