@@ -174,22 +174,25 @@ TEST(PointerInput, PressReachesEntitiesWhoseMaskIsUnderThePointer) {
     EXPECT_EQ(t.logOf("grelease").size(), 12u);
 }
 
+// From the window the field's edge, from a script (room pixels) the room's; here both are 1024 x 768.
 TEST(PointerInput, APointerBeyondTheFieldActsAtItsEdge) {
     TestGame t;
     struct Case {
         float x, y, expectedX, expectedY;
     };
-    for (const Case c : {Case{1e5f, 300, 1024, 300}, Case{-50, -1e6f, 0, 0}, Case{400, 900, 400, 768},
-                         Case{512, 384, 512, 384}}) {
-        runtime::InputEvent move;
-        move.kind = runtime::InputEvent::Kind::Move;
-        move.x = c.x;
-        move.y = c.y;
-        move.hasPosition = true;
-        t.run(1, {move});
-        EXPECT_EQ(t.game().pointer().x, c.expectedX) << c.x;
-        EXPECT_EQ(t.game().pointer().y, c.expectedY) << c.y;
-    }
+    for (const bool inRoomPixels : {false, true})
+        for (const Case c : {Case{1e5f, 300, 1024, 300}, Case{-50, -1e6f, 0, 0}, Case{400, 900, 400, 768},
+                             Case{512, 384, 512, 384}}) {
+            runtime::InputEvent move;
+            move.kind = runtime::InputEvent::Kind::Move;
+            move.x = c.x;
+            move.y = c.y;
+            move.hasPosition = true;
+            move.inRoomPixels = inRoomPixels;
+            t.run(1, {move});
+            EXPECT_EQ(t.game().pointer().x, c.expectedX) << c.x << (inRoomPixels ? " from a script" : "");
+            EXPECT_EQ(t.game().pointer().y, c.expectedY) << c.y << (inRoomPixels ? " from a script" : "");
+        }
 }
 
 }  // namespace

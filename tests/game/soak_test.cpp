@@ -36,8 +36,8 @@ std::string randomInput(platform::Random& random, Scene& s, long frame) {
         const runtime::Entity* target =
             entities[static_cast<std::size_t>(random.below(static_cast<std::int64_t>(entities.size())))];
         if (std::isfinite(target->x) && std::isfinite(target->y)) {
-            x = target->x - s.room().view().x;
-            y = target->y - s.room().view().y;
+            x = target->x;  // script positions are room pixels
+            y = target->y;
         }
     }
     static const char* const kKeys[] = {"left",   "right", "up",     "down", "space", "return",
