@@ -2,22 +2,22 @@
 
 #include <limits>
 
-#include "core/globals.h"
 #include "core/number_text.h"
-#include "core/outline.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
 #include "liquids/lab_colours.h"
+#include "liquids/level_line.h"
 #include "liquids/liquid_types.h"
+#include "liquids/spout.h"
+#include "liquids/vessel_outlines.h"
 
 namespace regolith::liquids {
 
 namespace {
 
 constexpr int kEmitTimer = 0;
-constexpr physics::Vec2 kSpout{180.0f, 50.0f};
-constexpr physics::Vec2 kPourVelocity{-0.5f, 300.0f};  // pixels per second
+constexpr Spout kSpout{.at = {180.0f, 50.0f}, .velocity = {-0.5f, 300.0f}, .flags = fluid::kWater, .every = 1};
 
 struct Lane {
     float left, right;       // the lane holds left < x < right
@@ -32,8 +32,6 @@ constexpr std::array<Lane, kVesselLanes> kLanes{{
     {520, 760, 520, 760, kPurple},
     {760, 930, 760, 930, kWhite},
 }};
-
-using OutlinePoints = std::vector<physics::Vec2>;
 
 // In the holder's own coordinates: the two outer walls and three open-topped troughs between them.
 const std::array<OutlinePoints, 5>& vesselOutlines() {
@@ -66,36 +64,11 @@ void ConnectVesselsController::onCreate() {
 }
 
 void ConnectVesselsController::buildOutlines() {
-    const physics::Material material{.density = 0.5f,
-                                     .friction = 0.5f,
-                                     .restitution = 0.1f,
-                                     .linearDamping = 0.1f,
-                                     .angularDamping = 0.1f};
-    core::Globals& globals = core::globals(game());
-    std::array<core::FixtureVar*, 5> binds{&globals.fixture_bind, &globals.fixture_bind1,
-                                           &globals.fixture_bind2, &globals.fixture_bind3,
-                                           &globals.fixture_bind4};
-    for (std::size_t i = 0; i < binds.size(); ++i)
-        *binds[i] =
-            core::bindOutlineToType(room(), kVesselsHolderType, {vesselOutlines()[i], false}, material);
+    bindVesselOutlines(room(), kVesselsHolderType, vesselOutlines());
 }
 
 void ConnectVesselsController::onTimer(int timer) {
-    if (timer == kEmitTimer) emit();
-}
-
-// Keeps pouring while no more than max_water_drops have come out, so one more than that pours.
-void ConnectVesselsController::emit() {
-    fluid::ParticleDef def;
-    def.x = kSpout.x;
-    def.y = kSpout.y;
-    def.vx = kPourVelocity.x;
-    def.vy = kPourVelocity.y;
-    def.flags = fluid::kWater;
-    def.category = 1;
-    pid.push_back(room().particles().createParticle(def));
-    ++iCnt;
-    if (iCnt <= max_water_drops) setTimer(kEmitTimer, 1);
+    if (timer == kEmitTimer) pourOne(*this, kEmitTimer, kSpout, max_water_drops, iCnt, pid);
 }
 
 void ConnectVesselsController::onDraw() {
@@ -134,12 +107,9 @@ void ConnectVesselsController::drawReadouts() {
 }
 
 void ConnectVesselsController::drawLevelLines() {
-    render::Canvas& canvas = game().canvas();
-    canvas.setAlpha(1.0f);
-    for (std::size_t lane = 0; lane < kLanes.size(); ++lane) {
-        canvas.setColor(kLanes[lane].colour);
-        canvas.drawLine(kLanes[lane].lineFrom, py_min[lane], kLanes[lane].lineTo, py_min[lane], 2);
-    }
+    for (std::size_t lane = 0; lane < kLanes.size(); ++lane)
+        drawLevelLine(game().canvas(), py_min[lane], kLanes[lane].colour, kLanes[lane].lineFrom,
+                      kLanes[lane].lineTo);
 }
 
 }  // namespace regolith::liquids

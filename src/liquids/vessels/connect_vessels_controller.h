@@ -31,7 +31,6 @@ class ConnectVesselsController : public runtime::Entity {
 
   private:
     void buildOutlines();
-    void emit();
     void drawWaterAndLaneTops();
     void drawReadouts();
     void drawLevelLines();
