@@ -14,6 +14,9 @@
 #include "liquids/speed_drawn/molecular_water.h"
 #include "liquids/stream/swinging_stream.h"
 #include "liquids/tank/water_tank_controller.h"
+#include "liquids/flask/liquid_lab_controller.h"
+#include "liquids/lift/aqua_controller.h"
+#include "liquids/lift/lift_controller.h"
 #include "liquids/vessels/connect_vessels_controller.h"
 #include "liquids/water_war/water_war_controller.h"
 
@@ -55,6 +58,10 @@ void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass(kWaterRealType, [] { return std::make_unique<SwingingStream>(kWaterStream); });
     types.registerClass(kParticleGasType, [] { return std::make_unique<SwingingStream>(kGasStream); });
     types.registerClass<WaterTankController>(kWaterTankControllerType);
+    types.registerClass<FlaskLiftController>(kFlaskLiftType);
+    types.registerClass<BowlLiftController>(kBowlLiftType);
+    types.registerClass<AquaController>(kAquaControllerType);
+    types.registerClass<LiquidLabController>(kLiquidLabControllerType);
 }
 
 void checkRoom(const core::RoomCheck& room) {
