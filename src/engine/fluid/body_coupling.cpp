@@ -102,13 +102,15 @@ void respond(const BodyCoupling::BodyResponse& body, const SurfaceContact& conta
     w.y[k] = moved.y;
 }
 
-// A particle lining a dynamic body drags on it, and it on the particle: part of their relative
-// velocity goes, shared by mass, so a body moving through the liquid slows and bobbing dies out.
-void drag(const BodyCoupling::BodyResponse& body, float share, b2Vec2 point, WorkSet& w, int k, float dt,
-          const SolverParams& p) {
+// A particle lining a dynamic body drags on it, and it on the particle: part of the speed at which
+// they close or part goes, shared by mass, so a body moving through the liquid slows and bobbing dies
+// out. Sliding along the body is left to friction, as against a still wall: a vessel that a lift
+// carries holds and pours its water as freely as one standing on the bench.
+void drag(const BodyCoupling::BodyResponse& body, float share, b2Vec2 point, b2Vec2 n, WorkSet& w, int k,
+          float dt, const SolverParams& p) {
     const b2Vec2 velocity((w.x[k] - w.x0[k]) / dt, (w.y[k] - w.y0[k]) / dt);
-    const b2Vec2 change =
-        (p.liningDrag * share) * (velocity - body.body->GetLinearVelocityFromWorldPoint(point));
+    const b2Vec2 relative = velocity - body.body->GetLinearVelocityFromWorldPoint(point);
+    const b2Vec2 change = (p.liningDrag * share * b2Dot(relative, n)) * n;
     w.x[k] -= change.x * dt;
     w.y[k] -= change.y * dt;
     body.body->ApplyLinearImpulse(p.particleMass * change, point, true);
@@ -235,7 +237,7 @@ void BodyCoupling::collideChild(const b2Fixture& fixture, int child, const BodyR
             // A gas presses on bodies through its bounces alone: it has no free surface to be deep under.
             if (body.dynamic && p.restitution <= 0.0f && depth > -p.liningReach * p.spacing) {
                 press(body, grid, box, point, n, sweep);
-                drag(body, share, point, w, k, sweep.dt, p);
+                drag(body, share, point, n, w, k, sweep.dt, p);
             }
             keepNearest(k, {n.x, n.y, b2Dot(n, to) + depth, depth, share});
         }
