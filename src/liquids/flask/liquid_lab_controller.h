@@ -29,7 +29,7 @@ class LiquidLabController : public runtime::Entity {
     float py_min = 1000;        // top of the water
     int cnt = 0;                // particles that have reached the collection area
     int cnt_density = 0;
-    int base_part_count = 0;    // live particles when the scene was made
+    int base_part_count = 0;  // live particles when the scene was made
 
   private:
     void drawWaterTopAndCount();

@@ -11,7 +11,7 @@ namespace regolith::liquids {
 namespace {
 
 constexpr physics::Vec2 kUp{0.0f, -1.0f};
-constexpr float kSlideForce = 2500.0f;  // N
+constexpr float kSlideForce = 2500.0f;   // N
 constexpr float kHingeTorque = 3000.0f;  // N·m
 constexpr float kTipSpeed = 0.2f;        // rad/s
 constexpr float kWeldHalfSpan = 30.0f;   // the weld pins stand this far either side of the platform

@@ -19,12 +19,12 @@ inline constexpr float kLiftTravel = 400.0f;
 
 // The values that tell the two lifts apart.
 struct LiftSetup {
-    physics::Vec2 start;              // hidden pin and platform
-    const runtime::TypeRef& holder;   // the carried holder: the first of its type
-    int startAfter;                   // frames from create to the lift start
-    float liftSpeed;                  // slide motor speed at the lift start, m/s
-    float lowerAngle, upperAngle;     // hinge limits, degrees
-    int tipAfter;                     // frames from the hinge to the first tip
+    physics::Vec2 start;             // hidden pin and platform
+    const runtime::TypeRef& holder;  // the carried holder: the first of its type
+    int startAfter;                  // frames from create to the lift start
+    float liftSpeed;                 // slide motor speed at the lift start, m/s
+    float lowerAngle, upperAngle;    // hinge limits, degrees
+    int tipAfter;                    // frames from the hinge to the first tip
 };
 
 extern const LiftSetup kFlaskLift;  // obj_lift_cntrl
@@ -43,11 +43,11 @@ class LiftController : public runtime::Entity {
     // The physics y of this lift's platform; the start height while it has none.
     float platformY() const;
 
-    float motor_speed = 0.0f;   // of the slide, m/s
-    float rotate_speed = 0.0f;  // of the hinge, rad/s
-    runtime::EntityId i1 = 0;   // hidden pin (obj_pin1)
-    runtime::EntityId i2 = 0;   // platform (obj_motor_platform)
-    runtime::EntityId i3 = 0;   // hinge pin (obj_pin2), made when the lift ends
+    float motor_speed = 0.0f;                 // of the slide, m/s
+    float rotate_speed = 0.0f;                // of the hinge, rad/s
+    runtime::EntityId i1 = 0;                 // hidden pin (obj_pin1)
+    runtime::EntityId i2 = 0;                 // platform (obj_motor_platform)
+    runtime::EntityId i3 = 0;                 // hinge pin (obj_pin2), made when the lift ends
     core::JointVarOfCrystalsAndLift jprism1;  // the slide
     core::JointVarOfCrystalsAndLift j1, j2;   // the weld pair
     core::JointVarOfCrystalsAndLift jrev1;    // the hinge
@@ -87,7 +87,7 @@ class BowlLiftController final : public LiftController {
     void onStep() override;
     void onTimer(int timer) override;
 
-    int start_up = 0;              // 1 once the lift has started
+    int start_up = 0;             // 1 once the lift has started
     int one_time_only_start = 0;  // 1 once the top has been reached
 
   private:

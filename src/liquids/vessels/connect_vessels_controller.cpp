@@ -17,7 +17,8 @@ namespace regolith::liquids {
 namespace {
 
 constexpr int kEmitTimer = 0;
-constexpr Spout kSpout{.at = {180.0f, 50.0f}, .velocity = {-0.5f, 300.0f}, .flags = fluid::kWater, .every = 1};
+constexpr Spout kSpout{
+    .at = {180.0f, 50.0f}, .velocity = {-0.5f, 300.0f}, .flags = fluid::kWater, .every = 1};
 
 struct Lane {
     float left, right;       // the lane holds left < x < right
