@@ -2,13 +2,12 @@
 
 #include <array>
 
-#include "core/number_text.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
-#include "gases/readouts.h"
 #include "liquids/lab_colours.h"
 #include "liquids/level_line.h"
 #include "liquids/liquid_types.h"
+#include "liquids/readouts.h"
 #include "liquids/spout.h"
 #include "liquids/vessel_outlines.h"
 
@@ -30,6 +29,9 @@ const std::array<OutlinePoints, 2>& flaskOutlines() {
     }};
     return outlines;
 }
+
+// Water poured out of the flask and counted once it reaches the collection area.
+constexpr CountLabels kCollectedCounts{"particles: ", "collected: ", "density count: "};
 
 }  // namespace
 
@@ -79,10 +81,7 @@ void LiquidLabController::drawWaterTopAndCount() {
 }
 
 void LiquidLabController::drawReadouts() {
-    gases::Readouts out(game());
-    out.textAt(32, 32, "Particles at start: " + core::numberToText(base_part_count), kRed);
-    out.textAt(32, 52, "Collected: " + core::numberToText(cnt), kRed);
-    out.textAt(32, 82, "Density: " + core::numberToText(cnt_density), kRed);
+    drawParticleCounts(game(), base_part_count, cnt, cnt_density, kCollectedCounts);
 }
 
 }  // namespace regolith::liquids

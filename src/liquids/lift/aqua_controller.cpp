@@ -2,14 +2,13 @@
 
 #include <array>
 
-#include "core/number_text.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
-#include "gases/readouts.h"
 #include "liquids/lab_colours.h"
 #include "liquids/level_line.h"
 #include "liquids/lift/lift_controller.h"
 #include "liquids/liquid_types.h"
+#include "liquids/readouts.h"
 #include "liquids/spout.h"
 #include "liquids/vessel_outlines.h"
 
@@ -90,14 +89,13 @@ void AquaController::drawWaterAndTop() {
 
 // The lift's readouts show only while there is a lift and a platform to read.
 void AquaController::drawReadouts() {
-    gases::Readouts out(game());
-    out.textAt(32, 32, "Drops poured: " + core::numberToText(iCnt), kRed);
-    out.textAt(32, 52, "Top of the water: " + core::numberToText(py_min), kRed);
+    drawReadout(game(), 32, 32, "drops poured: ", iCnt, kRed);
+    drawReadout(game(), 32, 52, "top of the water: ", py_min, kRed);
     if (const auto* lift = room().first<BowlLiftController>(kBowlLiftType))
-        out.textAt(32, 82, "Lift speed: " + core::numberToText(lift->motor_speed), kRed);
+        drawReadout(game(), 32, 82, "lift speed: ", lift->motor_speed, kRed);
     const runtime::Entity* platform = room().first(kMotorPlatformType);
     if (platform != nullptr && platform->hasBody())
-        out.textAt(32, 100, "Platform y: " + core::numberToText(world().position(platform->body()).y), kRed);
+        drawReadout(game(), 32, 100, "platform y: ", world().position(platform->body()).y, kRed);
 }
 
 }  // namespace regolith::liquids
