@@ -30,9 +30,6 @@ const std::array<OutlinePoints, 2>& flaskOutlines() {
     return outlines;
 }
 
-// Water poured out of the flask and counted once it reaches the collection area.
-constexpr CountLabels kCollectedCounts{"particles: ", "collected: ", "density count: "};
-
 }  // namespace
 
 bool inCollectionArea(float x, float y) {
@@ -81,7 +78,7 @@ void LiquidLabController::drawWaterTopAndCount() {
 }
 
 void LiquidLabController::drawReadouts() {
-    drawParticleCounts(game(), base_part_count, cnt, cnt_density, kCollectedCounts);
+    drawParticleCounts(game(), base_part_count, cnt, cnt_density);
 }
 
 }  // namespace regolith::liquids

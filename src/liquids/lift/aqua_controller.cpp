@@ -89,13 +89,13 @@ void AquaController::drawWaterAndTop() {
 
 // The lift's readouts show only while there is a lift and a platform to read.
 void AquaController::drawReadouts() {
-    drawReadout(game(), 32, 32, "drops poured: ", iCnt, kRed);
-    drawReadout(game(), 32, 52, "top of the water: ", py_min, kRed);
+    drawReadout(game(), 32, 32, iCnt, kRed);
+    drawReadout(game(), 32, 52, py_min, kRed);
     if (const auto* lift = room().first<BowlLiftController>(kBowlLiftType))
-        drawReadout(game(), 32, 82, "lift speed: ", lift->motor_speed, kRed);
+        drawReadout(game(), 32, 82, lift->motor_speed, kRed);
     const runtime::Entity* platform = room().first(kMotorPlatformType);
     if (platform != nullptr && platform->hasBody())
-        drawReadout(game(), 32, 100, "platform y: ", world().position(platform->body()).y, kRed);
+        drawReadout(game(), 32, 100, world().position(platform->body()).y, kRed);
 }
 
 }  // namespace regolith::liquids
