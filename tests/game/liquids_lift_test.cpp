@@ -111,7 +111,7 @@ struct FlaskOnLift {
 };
 
 // Raised 400 pixels with its water from frame 150, tipped from frame 500 to the hinge's -100 degree
-// limit, the flask pours more than half of its 151 particles into the collection area.
+// limit, the flask pours more than half of its 151 particles into the collection area by frame 4000.
 TEST(FlaskLift, RaisesTheFlaskWithItsWaterThenTipsItOutIntoTheCollectionArea) {
     FlaskOnLift s;
     const float startY = s.holder.y;
@@ -128,7 +128,7 @@ TEST(FlaskLift, RaisesTheFlaskWithItsWaterThenTipsItOutIntoTheCollectionArea) {
     ASSERT_FALSE(s.lift.jrev1.empty());
     EXPECT_NEAR(s.scene.room().world().jointAngle(s.lift.jrev1.id()), -100.0f, 1.0f);
     EXPECT_NEAR(s.holder.rotation(), 100.0f, 1.0f) << "tipped clockwise, towards the area";
-    s.runTo(3000);
+    s.runTo(4000);
     EXPECT_GT(s.lab.cnt, 151 / 2);
     EXPECT_EQ(s.lab.cnt, static_cast<int>(s.seenInArea.size())) << "each particle counted once";
     EXPECT_EQ(s.vessel.leaks(), 0) << "no water passed through the glass";

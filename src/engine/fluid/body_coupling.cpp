@@ -102,15 +102,16 @@ void respond(const BodyCoupling::BodyResponse& body, const SurfaceContact& conta
     w.y[k] = moved.y;
 }
 
-// A particle lining a dynamic body drags on it, and it on the particle: part of the speed at which
-// they close or part goes, shared by mass, so a body moving through the liquid slows and bobbing dies
-// out. Sliding along the body is left to friction, as against a still wall: a vessel that a lift
-// carries holds and pours its water as freely as one standing on the bench.
+// A particle lining a dynamic body drags on it, and it on the particle: part of their relative
+// velocity goes, shared by mass, so a body moving through the liquid slows and bobbing dies out.
+// Across the surface the whole drag acts; along it only a share, so water flows along the walls
+// of a vessel that a lift carries instead of being held to them.
 void drag(const BodyCoupling::BodyResponse& body, float share, b2Vec2 point, b2Vec2 n, WorkSet& w, int k,
           float dt, const SolverParams& p) {
     const b2Vec2 velocity((w.x[k] - w.x0[k]) / dt, (w.y[k] - w.y0[k]) / dt);
     const b2Vec2 relative = velocity - body.body->GetLinearVelocityFromWorldPoint(point);
-    const b2Vec2 change = (p.liningDrag * share * b2Dot(relative, n)) * n;
+    const b2Vec2 across = b2Dot(relative, n) * n;
+    const b2Vec2 change = (p.liningDrag * share) * (across + p.liningSlipDrag * (relative - across));
     w.x[k] -= change.x * dt;
     w.y[k] -= change.y * dt;
     body.body->ApplyLinearImpulse(p.particleMass * change, point, true);

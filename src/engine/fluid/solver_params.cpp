@@ -100,13 +100,15 @@ SolverParams deriveParams(const FieldSettings& field, float dt) {
     // iteration's overshoot cannot throw a particle past its neighbour.
     p.maxShift = 0.25f * p.spacing;
     // Liquids slide along walls; only a share of the fixture's friction reaches them, enough to calm
-    // a film on a slope and a slosh in a tank without gluing either there. Against glass (0.5) water
-    // runs off slopes steeper than 7 degrees: a flask tipped ten degrees past level empties its neck.
-    p.liquidFrictionShare = 0.25f;
+    // a film on a slope and a slosh in a tank without gluing either there.
+    p.liquidFrictionShare = 0.5f;
     // The most the pressure iterations of one step can move a particle.
     p.planeReach = 1.0f;
     p.liningReach = 0.5f;
     p.liningDrag = 0.1f;
+    // Along the surface half of it: enough to calm a floating hull's roll, little enough that a
+    // vessel a lift carries pours its water nearly as freely as one standing still.
+    p.liningSlipDrag = 0.5f;
     return p;
 }
 

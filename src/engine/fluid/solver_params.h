@@ -40,7 +40,8 @@ struct SolverParams {
     float liquidFrictionShare;       // of a fixture's friction that water feels (powder, viscous: all)
     float planeReach;                // spacings beyond its clearance within which a surface gives a plane
     float liningReach;               // spacings beyond its clearance within which a particle lines a body
-    float liningDrag;  // share of relative velocity a lining particle and its body lose per step
+    float liningDrag;      // share of relative velocity a lining particle and its body lose per step
+    float liningSlipDrag;  // of that drag, the part that acts along the body's surface
 };
 
 SolverParams deriveParams(const FieldSettings& field, float dt);
