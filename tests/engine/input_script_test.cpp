@@ -48,7 +48,7 @@ TEST(InputScript, ErrorsNameTheFileAndLine) {
              Case{"4 press 1 1e99\n", "t.txt:1: 1e+99 is out of range for a position (-1000000 to 1000000 px)"},
              Case{"4 press inf 2\n", "t.txt:1: inf is out of range for a position (-1000000 to 1000000 px)"},
              Case{"4 press 1.5.2 2\n", "t.txt:1: X and Y must be numbers, got '1.5.2'"},
-             Case{"4 key\n", "t.txt:1: 'key' takes exactly one key name"},
+             Case{"4 key\n", "t.txt:1: 'key' needs a key name"},
          }) {
         EXPECT_EQ(parseInputScript(c.text, "t.txt").error, c.error) << c.text;
     }
@@ -86,6 +86,49 @@ TEST(InputScript, FilesThatAreNoListOfEventsAreRefused) {
     EXPECT_EQ(loadInputScript("/dev/zero").error,
               "/dev/zero: larger than 64 MiB, too large for an input file");
     EXPECT_EQ(loadInputScript("/dev/null").error, "");
+}
+
+TEST(InputScript, KeyNamesOfSeveralWordsStayWhole) {
+    const InputScript s = parseInputScript("2 key Left  Shift\n", "t.txt");
+    ASSERT_EQ(s.error, "");
+    EXPECT_EQ(s.events.at(0).key, "left shift");
+}
+
+// What --record writes must replay as the very events it saw, to the last bit of a coordinate.
+TEST(InputScript, FormattedEventsReadBackExactly) {
+    auto event = [](std::int64_t frame, A action, float x, float y, bool hasPosition, std::string key = {}) {
+        ScriptEvent e;
+        e.frame = frame;
+        e.action = action;
+        e.x = x;
+        e.y = y;
+        e.hasPosition = hasPosition;
+        e.key = std::move(key);
+        return e;
+    };
+    const std::vector<ScriptEvent> events{
+        event(1, A::Press, 100.0f, 200.0f, true),         event(2, A::Release, 0.1f, -3.25f, true),
+        event(3, A::Release, 0, 0, false),                event(4, A::Move, 1.0f / 3.0f, 1e6f, true),
+        event(5, A::Right, -0.0f, 767.999f, true),        event(6, A::Middle, 12345.678f, 5.0f, true),
+        event(7, A::Key, 0, 0, false, "backspace"),       event(8, A::Key, 0, 0, false, "left shift"),
+    };
+    std::string text;
+    for (const ScriptEvent& e : events) text += formatScriptEvent(e) + "\n";
+    const InputScript back = parseInputScript(text, "recorded");
+    ASSERT_EQ(back.error, "") << text;
+    ASSERT_EQ(back.events.size(), events.size()) << text;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const ScriptEvent& a = events[i];
+        const ScriptEvent& b = back.events[i];
+        EXPECT_EQ(b.frame, a.frame) << text;
+        EXPECT_EQ(b.action, a.action) << text;
+        EXPECT_EQ(b.hasPosition, a.hasPosition) << text;
+        EXPECT_EQ(b.x, a.x) << text;
+        EXPECT_EQ(b.y, a.y) << text;
+        EXPECT_EQ(b.key, a.key) << text;
+    }
+    EXPECT_EQ(formatScriptEvent(events[0]), "1 press 100 200") << "whole pixels read as whole numbers";
+    EXPECT_EQ(formatScriptEvent(event(9, A::Key, 0, 0, false, "#")), "") << "'#' would start a comment";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,36 @@ bool parseNumber(const std::string& s, double& out) {
     return end == s.c_str() + s.size() && errno != ERANGE;
 }
 
+// The shortest text that strtof reads back as the same float (by hand: the browser build's standard
+// library has no floating to_chars).
+std::string spellCoordinate(float value) {
+    char buffer[32];
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) break;
+    }
+    return buffer;
+}
+
+const char* actionName(ScriptEvent::Action action) {
+    using A = ScriptEvent::Action;
+    switch (action) {
+        case A::Press:
+            return "press";
+        case A::Release:
+            return "release";
+        case A::Right:
+            return "right";
+        case A::Middle:
+            return "middle";
+        case A::Move:
+            return "move";
+        case A::Key:
+            return "key";
+    }
+    return "";
+}
+
 std::string lower(std::string s) {
     for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -79,9 +110,10 @@ InputScript parseInputScript(const std::string& text, const std::string& name) {
         if (w.size() < 2) return fail("missing action after frame " + w[0]);
         const std::string action = lower(w[1]);
         if (action == "key") {
-            if (w.size() != 3) return fail("'key' takes exactly one key name");
+            if (w.size() < 3) return fail("'key' needs a key name");
             event.action = ScriptEvent::Action::Key;
             event.key = lower(w[2]);
+            for (std::size_t i = 3; i < w.size(); ++i) event.key += " " + lower(w[i]);
             script.events.push_back(event);
             continue;
         }
@@ -158,6 +190,16 @@ InputScript loadInputScript(const std::string& path) {
         return script;
     }
     return parseInputScript(text, path);
+}
+
+std::string formatScriptEvent(const ScriptEvent& event) {
+    std::string line = std::to_string(event.frame) + " " + actionName(event.action);
+    if (event.action == ScriptEvent::Action::Key) {
+        if (event.key.empty() || event.key.find('#') != std::string::npos) return {};
+        return line + " " + event.key;
+    }
+    if (event.hasPosition) line += " " + spellCoordinate(event.x) + " " + spellCoordinate(event.y);
+    return line;
 }
 
 }  // namespace regolith::platform
