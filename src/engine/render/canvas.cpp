@@ -32,6 +32,7 @@ Canvas::~Canvas() = default;
 
 void Canvas::beginFrame() {
     drawnTexts_.clear();
+    overlayShown_ = false;
     resetState();
 }
 
@@ -169,15 +170,47 @@ void Canvas::onDeviceReset() {
     discardAllTargets();
     spriteTextures_.clear();
     textCache_.clear();
+    overlay_.reset();
+    overlayShown_ = false;
     if (!hasPixels()) return;
     frame_ = makeTargetTexture(kFieldWidth, kFieldHeight);
     if (!frame_) throw std::runtime_error(std::string("cannot remake the frame target: ") + SDL_GetError());
 }
 
+// ---- the overlay ----
+
+void Canvas::beginOverlay() {
+    resetState();
+    drawingOverlay_ = true;
+    if (!hasPixels()) return;
+    if (!overlay_) overlay_ = makeTargetTexture(kFieldWidth, kFieldHeight);
+    if (!overlay_) {
+        drawingOverlay_ = false;  // nowhere to draw: the frame shows alone
+        return;
+    }
+    SDL_SetRenderTarget(renderer_, overlay_.get());
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+    overlayShown_ = true;
+}
+
+void Canvas::endOverlay() {
+    drawingOverlay_ = false;
+    resetState();
+}
+
+SDL_Texture* Canvas::shownTexture() const {
+    return overlayShown_ && overlay_ ? overlay_.get() : frame_.get();
+}
+
+Pixels Canvas::readShown() {
+    return read(shownTexture());
+}
+
 // ---- drawing ----
 
 SDL_Texture* Canvas::currentTexture() const {
-    if (!state_.target) return frame_.get();
+    if (!state_.target) return drawingOverlay_ ? overlay_.get() : frame_.get();
     return targets_.at(static_cast<std::int32_t>(*state_.target)).texture.get();
 }
 
@@ -262,7 +295,7 @@ Font& Canvas::currentFont() {
 }
 
 void Canvas::drawText(float x, float y, std::string_view text) {
-    drawnTexts_.push_back({std::string(text), x, y, state_.color});
+    if (!drawingOverlay_) drawnTexts_.push_back({std::string(text), x, y, state_.color});
     if (!prepare()) return;
     SDL_Texture* texture = textCache_.texture(renderer_, currentFont(), text);
     if (texture == nullptr) return;
@@ -339,6 +372,12 @@ void Canvas::fillConvexWithSprite(const Sprite& sprite, int frame, std::span<con
     for (const std::vector<Vec2>& piece : pieces)
         mesh_.addTexturedConvex(piece, color, {viewX_, viewY_}, size);
     submit(texture);
+}
+
+void Canvas::fillConvexPolygon(std::span<const Vec2> corners) {
+    if (corners.size() < 3 || !prepare()) return;
+    mesh_.addConvexPolygon(corners, drawColor(), {viewX_, viewY_});
+    submit();
 }
 
 void Canvas::drawBar(float x1, float y1, float x2, float y2, float amount, Rgb back, Rgb minColor,

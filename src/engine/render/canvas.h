@@ -121,10 +121,23 @@ class Canvas {
     // window onto the part of the image beneath it. What lies outside the image is not drawn.
     void fillConvexWithSprite(const Sprite& sprite, int frame, std::span<const std::vector<Vec2>> pieces,
                               Rgb tint, float alpha);
+    // A convex polygon, filled evenly (translucent fills show no seams).
+    void fillConvexPolygon(std::span<const Vec2> corners);
     // A gauge filled from the left by `amount` (0..100), its colour blended from `minColor` to
     // `maxColor` by the fill, over an optional background and inside an optional black border.
     void drawBar(float x1, float y1, float x2, float y2, float amount, Rgb back, Rgb minColor, Rgb maxColor,
                  bool showBack, bool showBorder);
+
+    // ---- the overlay: what the program shows above the room, never part of the room's frame ----
+    // Copies the frame as the room left it into the overlay layer and draws there (on the frame's
+    // place; targets stay targets) until endOverlay. Texts drawn there are not recorded: the
+    // room's texts stay exactly what the room drew.
+    void beginOverlay();
+    void endOverlay();
+    // What the window shows and screenshots read: the frame with the overlay drawn since the last
+    // beginFrame, or the frame alone when there is none.
+    SDL_Texture* shownTexture() const;
+    Pixels readShown();
 
     // ---- for the display and for tests ----
     // Contents of every target are gone, the textures still valid.
@@ -132,6 +145,7 @@ class Canvas {
     // Every texture is gone: targets are lost, sprites and texts upload again on their next draw.
     void onDeviceReset();
     SDL_Texture* frameTexture() const { return frame_.get(); }
+    // The room's frame, without the overlay.
     Pixels readFrame();
     Pixels readTarget(TargetId id);
 
@@ -163,6 +177,9 @@ class Canvas {
 
     SDL_Renderer* renderer_;
     TexturePtr frame_;
+    TexturePtr overlay_;  // made on first use
+    bool drawingOverlay_ = false;
+    bool overlayShown_ = false;  // since the last beginFrame
     CanvasState state_;
     float viewX_ = 0.0f, viewY_ = 0.0f;
     std::vector<DrawnText> drawnTexts_;

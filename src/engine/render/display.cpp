@@ -113,7 +113,7 @@ std::string Display::rendererName() const {
 void Display::present() {
     if (!hasPixels()) return;
     SDL_Renderer* r = renderer_.get();
-    SDL_Texture* frame = canvas_->frameTexture();
+    SDL_Texture* frame = canvas_->shownTexture();
     SDL_SetRenderTarget(r, nullptr);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -176,7 +176,7 @@ void Display::toggleFullscreen() {
 }
 
 bool Display::saveScreenshot(const std::string& pngPath) {
-    Pixels frame = canvas_->readFrame();
+    Pixels frame = canvas_->readShown();
     if (frame.empty()) return false;
     for (std::size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(frame.rgba.data(), frame.width, frame.height, 32,

@@ -36,7 +36,8 @@ class Display {
     bool pollEvents(EventSink& sink);
     void toggleFullscreen();
     bool fullscreen() const { return fullscreen_; }
-    // The last frame, exactly the logical field, as an opaque PNG; false without pixels or on failure.
+    // The last frame as shown (overlay included), exactly the logical field, as an opaque PNG; false
+    // without pixels or on failure.
     bool saveScreenshot(const std::string& pngPath);
 
   private:

@@ -104,6 +104,10 @@ void Mesh::addTexturedConvex(std::span<const Vec2> corners, SDL_Color color, Vec
     addFan(clamped, color, shift, uv);
 }
 
+void Mesh::addConvexPolygon(std::span<const Vec2> corners, SDL_Color color, Vec2 shift) {
+    addFan(corners, color, shift, {0.0f, 0.0f});
+}
+
 void Mesh::clear() {
     vertices_.clear();
     indices_.clear();

@@ -20,6 +20,9 @@ class Mesh {
     // with its top-left at (0, 0) (the renderer takes no texture coordinate outside the image),
     // each corner showing the image pixel beneath it.
     void addTexturedConvex(std::span<const Vec2> corners, SDL_Color color, Vec2 shift, Vec2 imageSize);
+    // A convex polygon in one colour, a fan from its first corner (corners in either order), moved
+    // by -shift.
+    void addConvexPolygon(std::span<const Vec2> corners, SDL_Color color, Vec2 shift);
 
     bool empty() const { return indices_.empty(); }
     void clear();
