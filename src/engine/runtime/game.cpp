@@ -94,6 +94,24 @@ void Game::runFrame(const std::vector<InputEvent>& events) {
     if (!room_) throw content::ContentError("the game was not started in a room");
     const auto frameStart = Clock::now();
     ++frame_;
+    if (instruments_.beginFrame(events, roomEvents_)) runRoomFrame(roomEvents_);
+
+    if (options_.showOverlay) {
+        const auto t = Clock::now();
+        drawOverlay();
+        record("overlay", t);
+    }
+
+    if (pendingRoom_ && !ended_) {
+        const int next = *pendingRoom_;
+        pendingRoom_.reset();
+        buildRoom(next);
+        instruments_.roomChanged();
+    }
+    record("frame", frameStart);
+}
+
+void Game::runRoomFrame(const std::vector<InputEvent>& events) {
     room_->beginFrame();
 
     auto t = Clock::now();
@@ -112,14 +130,12 @@ void Game::runFrame(const std::vector<InputEvent>& events) {
 
     t = Clock::now();
     draw();
+    instruments_.roomDrew(canvas_.drawnTexts());
     record("draw", t);
+}
 
-    if (pendingRoom_ && !ended_) {
-        const int next = *pendingRoom_;
-        pendingRoom_.reset();
-        buildRoom(next);
-    }
-    record("frame", frameStart);
+void Game::drawOverlay() {
+    instruments_.drawOverlay(canvas_);
 }
 
 void Game::runTimers() {

@@ -6,6 +6,8 @@
 //   3. every-frame handlers; the physics world steps, the fluid with it; contact handlers;
 //   4. draw handlers by depth (larger first), then effects;
 //   5. a room change asked for during the frame takes effect.
+// Before all of it the instruments take their own keys and presses and may hold the room still
+// (pause, slow motion): then only the overlay is drawn, over the room's last frame.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "engine/runtime/frame_profile.h"
 #include "engine/runtime/game_state.h"
 #include "engine/runtime/input.h"
+#include "engine/runtime/instruments/instruments.h"
 #include "engine/runtime/room.h"
 #include "engine/runtime/type_registry.h"
 
@@ -45,6 +48,9 @@ struct GameOptions {
     bool interactive = false;  // a window and a person: message boxes wait
     RoomCheck checkRoom;       // may be empty
     bool profile = false;      // time the phases of every frame
+    // Draw the instruments' overlay every frame, for a window; headless runs leave it to the end
+    // (drawOverlay), since it costs a pass over the whole field.
+    bool showOverlay = false;
 };
 
 class Game {
@@ -78,10 +84,13 @@ class Game {
 
     // ---- the frame ----
     void runFrame(const std::vector<InputEvent>& events);
-    long frame() const { return frame_; }  // frames run since the start, across rooms
+    long frame() const { return frame_; }  // frames run since the start, across rooms, paused ones too
     Room& room() { return *room_; }
     const Room& room() const { return *room_; }
     const Pointer& pointer() const { return pointer_; }
+    const Instruments& instruments() const { return instruments_; }
+    // Draws the overlay over the last frame for the window and screenshots, until the next frame.
+    void drawOverlay();
 
     // ---- services ----
     GameState& state() { return *state_; }
@@ -115,6 +124,7 @@ class Game {
     void deliverInput(const std::vector<InputEvent>& events);
     void runSteps();
     void draw();
+    void runRoomFrame(const std::vector<InputEvent>& events);
     void record(const char* phase, std::chrono::steady_clock::time_point since);
 
     GameOptions options_;
@@ -137,6 +147,8 @@ class Game {
     Pointer pointer_;
     std::vector<Entity*> drawOrder_;
     FrameProfile profile_;
+    Instruments instruments_;
+    std::vector<InputEvent> roomEvents_;
 };
 
 }  // namespace regolith::runtime

@@ -10,6 +10,8 @@
 namespace regolith::runtime {
 
 InputEvent toInputEvent(const platform::ScriptEvent& event);
+// The script line's event for an event of a frame, so that a run can be written down and replayed.
+platform::ScriptEvent toScriptEvent(const InputEvent& event, long frame);
 
 class ScriptPlayer {
   public:
