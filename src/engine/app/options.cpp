@@ -30,7 +30,10 @@ const char* usage() {
            "  --settings-dir DIR   where the settings file lives\n"
            "  --content-dir DIR    where content is read from\n"
            "  --seed N             seed for random choices the game does not seed itself\n"
-           "  F11 toggles fullscreen in a window.\n";
+           "  --readouts FILE.csv  one row per frame of every readout series, with a header row\n"
+           "  --record FILE        every pointer and key event with its frame, as --input reads\n"
+           "keys in every room: P pause and resume, N one frame forward, H half speed,\n"
+           "  Q quarter speed, G the readout graph; F11 toggles fullscreen in a window.\n";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
@@ -79,6 +82,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--input") {
             if (!value(v)) return fail("--input needs a file");
             o.inputFile = v;
+        } else if (a == "--readouts") {
+            if (!value(v)) return fail("--readouts needs a file");
+            o.readoutsFile = v;
+        } else if (a == "--record") {
+            if (!value(v)) return fail("--record needs a file");
+            o.recordFile = v;
         } else if (a == "--dump") {
             if (!value(v)) return fail("--dump needs a file or -");
             o.dumpFile = v;

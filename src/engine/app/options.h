@@ -18,6 +18,8 @@ struct Options {
     bool profile = false;
     bool dumpParticles = false;
     bool noPixels = false;
+    std::optional<std::string> readoutsFile;
+    std::optional<std::string> recordFile;
     std::optional<std::string> settingsDir;
     std::optional<std::string> contentDir;
     std::uint64_t seed = 1;

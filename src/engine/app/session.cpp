@@ -83,6 +83,7 @@ Session::Session(Options options, const GameHooks& hooks, platform::InputScript 
     gameOptions.seed = o.seed;
     gameOptions.interactive = !o.headless;
     gameOptions.profile = o.profile;
+    gameOptions.showOverlay = !o.headless;
     gameOptions.checkRoom = hooks.checkRoom;
     runtime::TypeRegistry types;
     hooks.registerTypes(types);
@@ -94,6 +95,8 @@ Session::Session(Options options, const GameHooks& hooks, platform::InputScript 
         throw UsageError("no such room: " + (o.roomName ? platform::printable(*o.roomName)
                                                         : std::to_string(o.roomIndex.value_or(-1))));
     game_->start(start);
+    if (o.readoutsFile) readouts_.emplace();
+    if (o.recordFile) record_.emplace(*o.recordFile);
 }
 
 // The game goes before the display whose canvas it draws on.
@@ -110,8 +113,11 @@ void Session::runFrame() {
     events_.clear();
     InputCollector collector(events_);
     if (!display_->pollEvents(collector)) quit_ = true;
-    player_.eventsFor(game_->frame() + 1, events_);
+    const long frame = game_->frame() + 1;
+    player_.eventsFor(frame, events_);
+    if (record_) record_->add(frame, events_);
     game_->runFrame(events_);
+    if (readouts_) readouts_->addFrame(frame, game_->instruments().readouts());
     display_->present();
 }
 
@@ -134,8 +140,17 @@ int Session::finish() {
         std::cerr << "regolith: cannot write the dump to " << *options_.dumpFile << '\n';
         code = kExitContent;
     }
+    if (options_.screenshotFile) game_->drawOverlay();
     if (options_.screenshotFile && !display_->saveScreenshot(*options_.screenshotFile)) {
         std::cerr << "regolith: cannot write the screenshot to " << *options_.screenshotFile << '\n';
+        code = kExitContent;
+    }
+    if (readouts_ && !readouts_->write(*options_.readoutsFile)) {
+        std::cerr << "regolith: cannot write the readouts to " << *options_.readoutsFile << '\n';
+        code = kExitContent;
+    }
+    if (record_ && !record_->close()) {
+        std::cerr << "regolith: cannot write the record to " << *options_.recordFile << '\n';
         code = kExitContent;
     }
     if (const int signal = stopSignal(); signal != 0) return 128 + signal;

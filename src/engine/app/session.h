@@ -4,11 +4,14 @@
 // host: a plain loop on the desktop, the browser's frame callback on a web page.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include "engine/app/app.h"
+#include "engine/app/event_record.h"
 #include "engine/app/options.h"
+#include "engine/app/readout_table.h"
 #include "engine/platform/input_script.h"
 #include "engine/runtime/input.h"
 #include "engine/runtime/script_player.h"
@@ -49,7 +52,7 @@ class Session {
     int roomSpeed() const;
     long frame() const;
     const Options& options() const { return options_; }
-    // Writes the dump and the screenshot asked for; returns the exit code.
+    // Writes the dump, screenshot, readouts and record asked for; returns the exit code.
     int finish();
 
   private:
@@ -58,6 +61,8 @@ class Session {
     std::unique_ptr<runtime::Game> game_;
     runtime::ScriptPlayer player_;
     std::vector<runtime::InputEvent> events_;
+    std::optional<ReadoutTable> readouts_;
+    std::optional<EventRecord> record_;
     bool quit_ = false;
 };
 

@@ -48,6 +48,11 @@ bool parseNumber(const std::string& s, double& out) {
 // library has no floating to_chars).
 std::string spellCoordinate(float value) {
     char buffer[32];
+    // Whole pixels, as a person writes them ("100", not "1e+02").
+    if (std::nearbyint(value) == value && std::fabs(value) < 1e9f && !std::signbit(value)) {
+        std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
+        return buffer;
+    }
     for (int digits = 1; digits <= 9; ++digits) {
         std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
         if (std::strtof(buffer, nullptr) == value) break;
@@ -113,7 +118,7 @@ InputScript parseInputScript(const std::string& text, const std::string& name) {
             if (w.size() < 3) return fail("'key' needs a key name");
             event.action = ScriptEvent::Action::Key;
             event.key = lower(w[2]);
-            for (std::size_t i = 3; i < w.size(); ++i) event.key += " " + lower(w[i]);
+            for (std::size_t i = 3; i < w.size(); ++i) event.key.append(" ").append(lower(w[i]));
             script.events.push_back(event);
             continue;
         }
@@ -198,7 +203,8 @@ std::string formatScriptEvent(const ScriptEvent& event) {
         if (event.key.empty() || event.key.find('#') != std::string::npos) return {};
         return line + " " + event.key;
     }
-    if (event.hasPosition) line += " " + spellCoordinate(event.x) + " " + spellCoordinate(event.y);
+    if (event.hasPosition)
+        line.append(" ").append(spellCoordinate(event.x)).append(" ").append(spellCoordinate(event.y));
     return line;
 }
 
