@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "gases/gas_types.h"
+#include "lab/lab_types.h"
 #include "level/flow/level_rooms.h"
 #include "level/level_types.h"
 #include "liquids/liquid_types.h"
@@ -20,6 +21,7 @@ app::GameHooks gameHooks() {
         mechanisms::registerTypes(types);
         liquids::registerTypes(types);
         gases::registerTypes(types);
+        lab::registerTypes(types);
     };
     hooks.makeState = [] { return std::make_unique<core::Globals>(); };
     hooks.checkRoom = [](const runtime::Game& game, const content::RoomMap& map, int index) {
@@ -30,6 +32,7 @@ app::GameHooks gameHooks() {
         mechanisms::checkRoom(room);
         liquids::checkRoom(room);
         gases::checkRoom(room);
+        lab::checkRoom(room, game.manifests());
     };
     return hooks;
 }

@@ -1,0 +1,113 @@
+#include "lab/lab_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/canvas.h"
+#include "engine/runtime/assets.h"
+#include "engine/runtime/game.h"
+
+namespace regolith::lab {
+
+namespace {
+
+constexpr float kGridLeft = 24.0f, kGridRight = 1000.0f, kGridTop = 112.0f, kGridBottom = 664.0f;
+constexpr float kGap = 12.0f;
+constexpr float kLabelsHeight = 44.0f;  // name and description under the picture
+
+constexpr Rgb kCard{0x1c, 0x24, 0x33};
+constexpr Rgb kCardPressed{0x2c, 0x36, 0x58};
+constexpr Rgb kEdge{0x8a, 0x9a, 0xcc};
+constexpr Rgb kPressedEdge{0xff, 0xa0, 0x40};
+constexpr Rgb kName{0xe9, 0xed, 0xf5};
+constexpr Rgb kDescription{0x9a, 0xa6, 0xc4};
+constexpr Rgb kCaption{0xff, 0xa0, 0x40};
+
+}  // namespace
+
+std::vector<render::Rect> labTileBoxes(int count) {
+    std::vector<render::Rect> boxes;
+    if (count <= 0) return boxes;
+    const int columns = count <= 16 ? 4 : count <= 25 ? 5 : 6;
+    const int rows = (count + columns - 1) / columns;
+    const float width =
+        (kGridRight - kGridLeft - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    const float height = std::min(
+        132.0f, (kGridBottom - kGridTop - kGap * static_cast<float>(rows - 1)) / static_cast<float>(rows));
+    for (int i = 0; i < count; ++i) {
+        const float left = kGridLeft + static_cast<float>(i % columns) * (width + kGap);
+        const float top = kGridTop + static_cast<float>(i / columns) * (height + kGap);
+        boxes.push_back({left, top, left + width, top + height});
+    }
+    return boxes;
+}
+
+void LabIndex::onCreate() {
+    const std::vector<LabScene> scenes = labScenes(game());
+    const std::vector<render::Rect> boxes = labTileBoxes(static_cast<int>(scenes.size()));
+    for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const render::Rect& b = boxes[i];
+        // The picture keeps the field's 4:3, as wide as the tile lets it be above the labels.
+        const float h = std::max(0.0f, b.bottom - b.top - kLabelsHeight - 8.0f);
+        const float w = std::min(b.right - b.left - 12.0f, h * 4.0f / 3.0f);
+        const float cx = (b.left + b.right) / 2.0f;
+        tiles_.push_back(
+            {scenes[i], b, {cx - w / 2.0f, b.top + 6.0f, cx + w / 2.0f, b.top + 6.0f + w * 0.75f}});
+    }
+}
+
+int LabIndex::tileAt(float px, float py) const {
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        const render::Rect& b = tiles_[i].box;
+        if (px >= b.left && px < b.right && py >= b.top && py < b.bottom) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void LabIndex::onGlobalPress() {
+    pressed_ = tileAt(game().pointer().x, game().pointer().y);
+    if (pressed_ >= 0) game().gotoRoom(tiles_[static_cast<std::size_t>(pressed_)].scene.room);
+}
+
+void LabIndex::onGlobalRelease() {
+    pressed_ = -1;
+}
+
+void LabIndex::drawTile(const LabTile& tile, bool pressed) {
+    render::Canvas& canvas = game().canvas();
+    const render::Rect& b = tile.box;
+    canvas.setColor(pressed ? kCardPressed : kCard);
+    canvas.fillRect(b.left, b.top, b.right, b.bottom);
+    canvas.setColor(pressed ? kPressedEdge : kEdge);
+    canvas.outlineRect(b.left, b.top, b.right, b.bottom);
+    const runtime::SpriteAsset& picture = game().assets().sprite(tile.scene.picture);
+    const render::Rect& p = tile.picture;
+    canvas.drawSpriteStretched(*picture.sprite, 0, p.left, p.top, p.right - p.left, p.bottom - p.top, kWhite,
+                               1.0f);
+    canvas.setColor(kEdge);
+    canvas.outlineRect(p.left, p.top, p.right, p.bottom);
+    const float cx = (b.left + b.right) / 2.0f;
+    canvas.setTextAlign(render::HAlign::Center, render::VAlign::Top);
+    canvas.setColor(kName);
+    canvas.drawText(cx, p.bottom + 4.0f, tile.scene.name);
+    canvas.setFont(&game().assets().font("lab_small"));
+    canvas.setColor(kDescription);
+    canvas.drawText(cx, p.bottom + 23.0f, tile.scene.description);
+    canvas.setFont(nullptr);
+}
+
+void LabIndex::onDraw() {
+    render::Canvas& canvas = game().canvas();
+    canvas.setTextAlign(render::HAlign::Center, render::VAlign::Top);
+    canvas.setFont(&game().assets().font("big_num"));
+    canvas.setColor(kCaption);
+    canvas.drawText(512.0f, 34.0f, "LAB");
+    canvas.setFont(nullptr);
+    canvas.setColor(kDescription);
+    canvas.drawText(512.0f, 76.0f, "Pick a scene. P pauses, N steps, H and Q slow down, G shows the graph.");
+    canvas.setTextAlign(render::HAlign::Left, render::VAlign::Middle);
+    canvas.drawText(112.0f, 712.0f, "Back to the saved level");
+    for (std::size_t i = 0; i < tiles_.size(); ++i) drawTile(tiles_[i], static_cast<int>(i) == pressed_);
+}
+
+}  // namespace regolith::lab

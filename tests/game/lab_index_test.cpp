@@ -1,0 +1,130 @@
+// The lab as a teacher meets it: "Lab" in a level room, the index of every lab scene, a scene
+// paused, stepped and graphed, and the ways back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/runtime/assets.h"
+#include "game/level_test_helpers.h"
+#include "lab/lab_controls.h"
+#include "lab/lab_index.h"
+#include "lab/lab_scenes.h"
+
+namespace regolith::testing {
+namespace {
+
+lab::LabIndex& indexOf(Scene& s) {
+    lab::LabIndex* index = s.room().first<lab::LabIndex>(lab::kLabIndexType);
+    if (index == nullptr) throw std::runtime_error("no lab index in " + s.room().name());
+    return *index;
+}
+
+void key(Scene& s, const std::string& name) {
+    s.run(1, inFrames(s, 1, "key " + name));
+}
+
+TEST(LabIndex, HasATileWithNameDescriptionAndPictureForEveryRoomAfterTheLevelGame) {
+    Scene s("room_lab_index");
+    s.run(1);
+    const runtime::Game& game = s.game();
+    std::vector<std::string> expected;
+    for (int i = game.roomIndex("room_last") + 1; i < game.roomCount(); ++i)
+        if (game.roomName(i) != "room_lab_index") expected.push_back(game.roomName(i));
+    std::vector<std::string> shown;
+    for (const lab::LabTile& tile : indexOf(s).tiles()) {
+        shown.push_back(game.roomName(tile.scene.room));
+        EXPECT_FALSE(tile.scene.name.empty()) << shown.back();
+        EXPECT_FALSE(tile.scene.description.empty()) << shown.back();
+        EXPECT_NO_THROW(s.game().assets().sprite(tile.scene.picture)) << shown.back();
+        EXPECT_TRUE(s.drew(tile.scene.name)) << shown.back();
+        EXPECT_TRUE(s.drew(tile.scene.description)) << shown.back();
+    }
+    EXPECT_EQ(shown, expected);
+    // The tiles stay inside the field, clear of each other and of the controls at the bottom.
+    const auto& tiles = indexOf(s).tiles();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        EXPECT_GE(tiles[i].box.left, 0.0f);
+        EXPECT_LE(tiles[i].box.right, 1024.0f);
+        EXPECT_LE(tiles[i].box.bottom, 676.0f);
+        for (std::size_t j = i + 1; j < tiles.size(); ++j)
+            EXPECT_TRUE(tiles[i].box.right <= tiles[j].box.left || tiles[j].box.right <= tiles[i].box.left ||
+                        tiles[i].box.bottom <= tiles[j].box.top || tiles[j].box.bottom <= tiles[i].box.top)
+                << i << " and " << j;
+    }
+}
+
+TEST(LabIndex, GridGrowsWithTheScenesAndStaysOnTheBoard) {
+    for (const int count : {1, 4, 16, 17, 25, 30, 36}) {
+        const std::vector<render::Rect> boxes = lab::labTileBoxes(count);
+        ASSERT_EQ(static_cast<int>(boxes.size()), count);
+        EXPECT_GE(boxes.back().bottom - boxes.back().top, 80.0f) << count << " tiles";
+        EXPECT_LE(boxes.back().bottom, 676.0f) << count << " tiles";
+    }
+}
+
+// The path of the issue, as a new user walks it.
+TEST(LabIndex, FromLevelOneToAScenePausedSteppedAndGraphedAndBack) {
+    Scene s("room_space_robot_01", withPixels());
+    s.run(2);
+    pressOn(s, "obj_lab_button");
+    releasePointer(s);
+    ASSERT_EQ(s.room().name(), "room_lab_index");
+
+    const auto& tiles = indexOf(s).tiles();
+    const auto gas = std::find_if(tiles.begin(), tiles.end(), [&](const lab::LabTile& t) {
+        return s.game().roomName(t.scene.room) == "room_gas_pressure";
+    });
+    ASSERT_NE(gas, tiles.end());
+    clickAt(s, (gas->box.left + gas->box.right) / 2, (gas->box.top + gas->box.bottom) / 2);
+    ASSERT_EQ(s.room().name(), "room_gas_pressure");
+    s.run(20);
+
+    key(s, "p");
+    const long paused = s.room().frame();
+    s.run(10);
+    EXPECT_EQ(s.room().frame(), paused) << "a paused room runs no frames";
+    EXPECT_TRUE(s.game().instruments().pace().paused());
+    for (int i = 0; i < 3; ++i) key(s, "n");
+    EXPECT_EQ(s.room().frame(), paused + 3) << "three steps, three frames";
+    EXPECT_TRUE(s.game().instruments().pace().paused()) << "and still paused";
+
+    key(s, "g");
+    EXPECT_TRUE(s.game().instruments().graphShown());
+    s.game().drawOverlay();
+    const render::Pixels frame = s.canvas().readFrame();
+    const render::Pixels shown = s.canvas().readShown();
+    EXPECT_NE(frame.at(800, 100), shown.at(800, 100)) << "the graph shows above the scene";
+    EXPECT_EQ(frame.at(300, 300), shown.at(300, 300)) << "and leaves the scene's left side clear";
+    EXPECT_TRUE(s.drew("Pressure is 1")) << "the scene's own texts are untouched";
+
+    key(s, "p");
+    pressOn(s, "obj_lab_return");
+    releasePointer(s);
+    ASSERT_EQ(s.room().name(), "room_lab_index");
+    EXPECT_FALSE(s.game().instruments().pace().paused()) << "every room starts running";
+
+    pressOn(s, "obj_lab_to_level");
+    releasePointer(s);
+    EXPECT_EQ(s.room().name(), "room_space_robot_01") << "nothing saved yet: the first level";
+}
+
+TEST(LabIndex, TheLKeyOpensItFromTheTitleAndFromAScene) {
+    for (const char* room : {"room_title", "room_last", "room_archimedes"}) {
+        Scene s(room);
+        s.run(1);
+        key(s, lab::kLabKey);
+        EXPECT_EQ(s.room().name(), "room_lab_index") << room;
+    }
+}
+
+TEST(LabIndex, BackToTheSavedLevel) {
+    SettingsDir dir;
+    writeProgressFile(dir.path, "5");
+    Scene s("room_lab_index", dir.options());
+    s.run(1);
+    pressOn(s, "obj_lab_to_level");
+    EXPECT_EQ(s.room().name(), "room_space_robot_05");
+}
+
+}  // namespace
+}  // namespace regolith::testing
