@@ -1,5 +1,7 @@
 // The lab as a teacher meets it: "Lab" in a level room, the index of every lab scene, a scene
 // paused, stepped and graphed, and the ways back.
+#include "lab/lab_index.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include "engine/runtime/assets.h"
 #include "game/level_test_helpers.h"
 #include "lab/lab_controls.h"
-#include "lab/lab_index.h"
 #include "lab/lab_scenes.h"
 
 namespace regolith::testing {
