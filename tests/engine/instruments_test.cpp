@@ -138,6 +138,7 @@ TEST(Readouts, HistoryKeepsTheLastFramesOfEverySeries) {
     ASSERT_EQ(h.series().size(), 2u);
     EXPECT_EQ(h.frames(), ReadoutHistory::kFrames);
     EXPECT_EQ(h.valueAt(h.series()[0], 0), 699);
+    EXPECT_EQ(h.series()[0].now, "699");
     EXPECT_EQ(h.valueAt(h.series()[0], 599), 100);
     EXPECT_TRUE(std::isnan(h.valueAt(h.series()[0], 600)));
     EXPECT_EQ(h.valueAt(h.series()[1], 49), 1);

@@ -50,12 +50,11 @@ Range rangeOf(const ReadoutHistory& history, const ReadoutHistory::Series& s) {
 void drawSeries(render::Canvas& canvas, const ReadoutHistory& history, const ReadoutHistory::Series& s,
                 float top, std::vector<Vec2>& run) {
     const float plotTop = top + 17.0f, plotBottom = top + kRowHeight - 5.0f;
-    const double now = history.valueAt(s, 0);
     canvas.setColor(s.color);
     canvas.drawText(kLeft + 8.0f, top + 2.0f, s.name);
     canvas.setColor(kInk);
     canvas.setTextAlign(render::HAlign::Right, render::VAlign::Top);
-    canvas.drawText(kRight - 8.0f, top + 2.0f, std::isnan(now) ? "-" : axisText(now));
+    canvas.drawText(kRight - 8.0f, top + 2.0f, s.now.empty() ? std::string("-") : s.now);
 
     const Range range = rangeOf(history, s);
     canvas.setColor(kFaintInk);

@@ -85,16 +85,20 @@ std::vector<Readout> readoutsOf(const std::vector<render::DrawnText>& texts) {
 }
 
 void ReadoutHistory::add(const std::vector<Readout>& readouts) {
-    for (Series& s : series_) s.values[next_] = kAbsent;
+    for (Series& s : series_) {
+        s.values[next_] = kAbsent;
+        s.now.clear();
+    }
     for (const Readout& r : readouts) {
         auto it =
             std::find_if(series_.begin(), series_.end(), [&](const Series& s) { return s.name == r.name; });
         if (it == series_.end()) {
-            series_.push_back({r.name, r.color, std::vector<double>(kFrames, kAbsent)});
+            series_.push_back({r.name, r.color, std::vector<double>(kFrames, kAbsent), {}});
             it = series_.end() - 1;
         }
         it->color = r.color;
         it->values[next_] = r.number;
+        it->now = r.value;
     }
     next_ = (next_ + 1) % kFrames;
     frames_ = std::min(frames_ + 1, kFrames);

@@ -33,6 +33,7 @@ class ReadoutHistory {
         std::string name;
         Rgb color;
         std::vector<double> values;  // kFrames slots, oldest first once full; NaN where absent
+        std::string now;             // the last frame's value as the scene wrote it; empty if absent
     };
 
     // One frame of the room, with the readouts it drew.
