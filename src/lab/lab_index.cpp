@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/canvas.h"
+#include "engine/render/font.h"
 #include "engine/runtime/assets.h"
 #include "engine/runtime/game.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr float kGridLeft = 24.0f, kGridRight = 1000.0f, kGridTop = 112.0f, kGridBottom = 664.0f;
 constexpr float kGap = 12.0f;
-constexpr float kLabelsHeight = 44.0f;  // name and description under the picture
+constexpr float kLabelsHeight = 50.0f;  // name and description under the picture
 
 constexpr Rgb kCard{0x1c, 0x24, 0x33};
 constexpr Rgb kCardPressed{0x2c, 0x36, 0x58};
@@ -22,6 +23,19 @@ constexpr Rgb kPressedEdge{0xff, 0xa0, 0x40};
 constexpr Rgb kName{0xe9, 0xed, 0xf5};
 constexpr Rgb kDescription{0x9a, 0xa6, 0xc4};
 constexpr Rgb kCaption{0xff, 0xa0, 0x40};
+
+// Narrow tiles (many scenes) break a description at the space nearest its middle.
+std::string fitted(const std::string& text, const render::Font& font, float width) {
+    if (static_cast<float>(font.measure(text).width) <= width) return text;
+    std::size_t best = std::string::npos;
+    for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+        if (best == std::string::npos ||
+            std::abs(static_cast<long>(i) - static_cast<long>(text.size() / 2)) <
+                std::abs(static_cast<long>(best) - static_cast<long>(text.size() / 2)))
+            best = i;
+    if (best == std::string::npos) return text;
+    return text.substr(0, best) + "\n" + text.substr(best + 1);
+}
 
 }  // namespace
 
@@ -45,14 +59,17 @@ std::vector<render::Rect> labTileBoxes(int count) {
 void LabIndex::onCreate() {
     const std::vector<LabScene> scenes = labScenes(game());
     const std::vector<render::Rect> boxes = labTileBoxes(static_cast<int>(scenes.size()));
+    const render::Font& small = game().assets().font("lab_small");
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const render::Rect& b = boxes[i];
         // The picture keeps the field's 4:3, as wide as the tile lets it be above the labels.
         const float h = std::max(0.0f, b.bottom - b.top - kLabelsHeight - 8.0f);
         const float w = std::min(b.right - b.left - 12.0f, h * 4.0f / 3.0f);
         const float cx = (b.left + b.right) / 2.0f;
-        tiles_.push_back(
-            {scenes[i], b, {cx - w / 2.0f, b.top + 6.0f, cx + w / 2.0f, b.top + 6.0f + w * 0.75f}});
+        tiles_.push_back({scenes[i],
+                          b,
+                          {cx - w / 2.0f, b.top + 6.0f, cx + w / 2.0f, b.top + 6.0f + w * 0.75f},
+                          fitted(scenes[i].description, small, b.right - b.left - 8.0f)});
     }
 }
 
@@ -92,7 +109,7 @@ void LabIndex::drawTile(const LabTile& tile, bool pressed) {
     canvas.drawText(cx, p.bottom + 4.0f, tile.scene.name);
     canvas.setFont(&game().assets().font("lab_small"));
     canvas.setColor(kDescription);
-    canvas.drawText(cx, p.bottom + 23.0f, tile.scene.description);
+    canvas.drawText(cx, p.bottom + 21.0f, tile.description);
     canvas.setFont(nullptr);
 }
 

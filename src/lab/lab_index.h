@@ -1,6 +1,7 @@
 #pragma once
 // The index room's controller: a grid of tiles, one per lab scene (picture, name, one-line
 // description); a press on a tile opens its scene.
+#include <string>
 #include <vector>
 
 #include "engine/render/geometry.h"
@@ -13,8 +14,9 @@ inline const runtime::TypeRef kLabIndexType{"obj_lab_index"};
 
 struct LabTile {
     LabScene scene;
-    render::Rect box;      // the whole tile
-    render::Rect picture;  // inside it, at its top
+    render::Rect box;         // the whole tile
+    render::Rect picture;     // inside it, at its top
+    std::string description;  // as shown: broken into two lines when one is wider than the tile
 };
 
 // The grid for `count` tiles: four columns, more when the scenes outgrow four rows.
