@@ -126,6 +126,9 @@ TEST(Readouts, AreNamedByTheirLabelOrTheirPlace) {
     EXPECT_EQ(r[4].value, "301");
     EXPECT_EQ(r[5].name, "(32, 157)") << "a unit is no label";
     EXPECT_EQ(r[5].value, "1.51");
+    EXPECT_EQ(readoutsOf({{"7", 332, 52, {}}}, 300, 20).at(0).name, "(32, 32)")
+        << "a bare readout is named by its place on the screen, wherever the view is";
+    EXPECT_TRUE(readoutsOf({{"45", 30, 25, {}}}, 200, 0).empty()) << "off the screen";
 }
 
 TEST(Readouts, HistoryKeepsTheLastFramesOfEverySeries) {

@@ -130,7 +130,7 @@ void Game::runRoomFrame(const std::vector<InputEvent>& events) {
 
     t = Clock::now();
     draw();
-    instruments_.roomDrew(canvas_.drawnTexts());
+    instruments_.roomDrew(canvas_.drawnTexts(), room_->view().x, room_->view().y);
     record("draw", t);
 }
 

@@ -65,8 +65,8 @@ void Instruments::press(PaceButton button) {
     }
 }
 
-void Instruments::roomDrew(const std::vector<render::DrawnText>& texts) {
-    readouts_ = readoutsOf(texts);
+void Instruments::roomDrew(const std::vector<render::DrawnText>& texts, float viewX, float viewY) {
+    readouts_ = readoutsOf(texts, viewX, viewY);
     history_.add(readouts_);
 }
 

@@ -19,8 +19,8 @@ class Instruments {
     // Takes the program's own events out of the frame's and decides whether the room runs; when it
     // does, `roomEvents` holds what the room is handed (see Pace::hold).
     bool beginFrame(const std::vector<InputEvent>& events, std::vector<InputEvent>& roomEvents);
-    // After the room drew: its readouts of this frame.
-    void roomDrew(const std::vector<render::DrawnText>& texts);
+    // After the room drew, through its view at (viewX, viewY): its readouts of this frame.
+    void roomDrew(const std::vector<render::DrawnText>& texts, float viewX, float viewY);
     // A new room starts running at full speed, with no series yet.
     void roomChanged();
     // Above the room's frame, every frame, whether the room ran or not.

@@ -9,6 +9,8 @@
 #include <map>
 #include <string_view>
 
+#include "engine/render/geometry.h"
+
 namespace regolith::runtime {
 
 namespace {
@@ -66,15 +68,20 @@ std::string placeName(float x, float y) {
 
 }  // namespace
 
-std::vector<Readout> readoutsOf(const std::vector<render::DrawnText>& texts) {
+std::vector<Readout> readoutsOf(const std::vector<render::DrawnText>& texts, float viewX, float viewY) {
     std::vector<Readout> readouts;
     std::map<std::string, int> seen;
     for (const render::DrawnText& t : texts) {
+        // Off the screen (drawn at a place in the room that the view has left) it is no readout.
+        const float sx = t.x - viewX, sy = t.y - viewY;
+        if (sx < 0.0f || sy < 0.0f || sx >= static_cast<float>(render::kFieldWidth) ||
+            sy >= static_cast<float>(render::kFieldHeight))
+            continue;
         const auto [start, end] = readoutNumber(t.text);
         if (start == std::string::npos) continue;
         Readout r;
         const std::string label = trimmed(t.text.substr(0, start));
-        r.name = label.empty() ? placeName(t.x, t.y) : label;
+        r.name = label.empty() ? placeName(sx, sy) : label;
         if (const int n = ++seen[r.name]; n > 1) r.name += " (" + std::to_string(n) + ")";
         r.value = t.text.substr(start, end - start);
         r.number = std::strtod(r.value.c_str(), nullptr);

@@ -21,8 +21,12 @@ struct Readout {
 };
 
 // The readouts among a frame's texts, in draw order. A name met twice in one frame gets " (2)",
-// " (3)" … in draw order, so that each readout stays a series of its own.
-std::vector<Readout> readoutsOf(const std::vector<render::DrawnText>& texts);
+// " (3)" … in draw order, so that each readout stays a series of its own. Texts are drawn at room
+// positions; a readout without a label is named by its place on the screen, the room's view
+// (`viewX`, `viewY`) taken off, so that it stays one series while the view moves; a text off the
+// screen is no readout.
+std::vector<Readout> readoutsOf(const std::vector<render::DrawnText>& texts, float viewX = 0.0f,
+                                float viewY = 0.0f);
 
 // The last frames of every series of one room, for the graph.
 class ReadoutHistory {
