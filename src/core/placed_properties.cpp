@@ -18,6 +18,13 @@ std::string PlacedProperties::text(std::string_view name, std::string_view absen
     return it->get<std::string>();
 }
 
+bool PlacedProperties::flag(std::string_view name, bool absent) const {
+    const auto it = placed_.properties.find(std::string(name));
+    if (it == placed_.properties.end()) return absent;
+    if (!it->is_boolean()) fail(name, "must be true or false");
+    return it->get<bool>();
+}
+
 double PlacedProperties::number(std::string_view name, double absent, double lowest, double highest) const {
     const auto it = placed_.properties.find(std::string(name));
     if (it == placed_.properties.end()) return absent;

@@ -19,6 +19,9 @@ class PlacedProperties {
     // A number that the object may hold, from `lowest` to `highest`; `absent` when it does not.
     double number(std::string_view name, double absent, double lowest, double highest) const;
 
+    // A flag that the object may hold; `absent` when it does not.
+    bool flag(std::string_view name, bool absent) const;
+
     [[noreturn]] void fail(std::string_view name, const std::string& what) const;
 
   private:

@@ -24,6 +24,7 @@ namespace {
 void registerTerrain(runtime::TypeRegistry& types) {
     for (const PathMember& member : kPathMembers)
         types.registerClass(*member.type, [&member] { return std::make_unique<PathBuilder>(member); });
+    types.registerClass<PlacedPathBuilder>(kPathTerrainType);
     types.registerClass<PathCollisionBorder>(kPathCollisionBorderType);
     types.registerClass<StoneFixtureCntrl>(kStoneFixtureCntrlType);
     types.registerClass<CaveBackdrop>(kCaveBackType);
@@ -71,18 +72,37 @@ void registerProps(runtime::TypeRegistry& types) {
     types.registerClass(kShellType, [] { return std::make_unique<SinkingShot>(kShellBand); });
 }
 
+void checkFill(const core::PlacedProperties& props) {
+    const std::string fill = props.text(kTerrainFillProperty, kDefaultTerrainFill);
+    if (!terrainFillNamed(fill))
+        props.fail(kTerrainFillProperty,
+                   "is '" + fill + "', not one of ground, ceiling, rock, cave, lava_cave, none");
+}
+
+// The placed builder names its path asset: a whole number of a path that exists.
+void checkPlacedPath(const core::RoomCheck& room, const core::PlacedProperties& props) {
+    const double path = props.number(kPathAssetProperty, -1, 0, 1e6);
+    if (path < 0) props.fail(kPathAssetProperty, "is missing: the number of the path asset to build");
+    if (path != static_cast<int>(path)) props.fail(kPathAssetProperty, "must be a whole number");
+    if (!room.paths.count(static_cast<int>(path)))
+        props.fail(kPathAssetProperty,
+                   "names path " + std::to_string(static_cast<int>(path)) + ", which does not exist");
+    props.flag(kBorderMarkersProperty, false);
+}
+
 // A builder needs its path, and names a fill that the terrain art knows.
 void checkPlacedTerrain(const core::RoomCheck& room) {
     for (const content::PlacedEntity& placed : room.map.entities) {
         if (placed.type == kCaveBackType.name() || placed.type == kLavaCaveBackType.name())
             checkCaveBackdrop(room.map, placed);
+        const core::PlacedProperties props(room.map, placed);
+        if (placed.type == kPathTerrainType.name()) {
+            checkFill(props);
+            checkPlacedPath(room, props);
+        }
         for (const PathMember& member : kPathMembers) {
             if (placed.type != member.type->name()) continue;
-            const core::PlacedProperties props(room.map, placed);
-            const std::string fill = props.text(kTerrainFillProperty, kDefaultTerrainFill);
-            if (!terrainFillNamed(fill))
-                props.fail(kTerrainFillProperty,
-                           "is '" + fill + "', not one of ground, ceiling, rock, cave, lava_cave, none");
+            checkFill(props);
             if (!room.paths.count(member.path))
                 props.fail("type", "builds path " + std::to_string(member.path) + ", which does not exist");
         }

@@ -1,11 +1,16 @@
 // Path terrain: the builders' strips and anchors, the border markers and the stone ring.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/content/content_error.h"
 #include "game/level_test_helpers.h"
 #include "mechanisms/mechanism_types.h"
 
@@ -136,6 +141,101 @@ TEST(Terrain, TheStoneRingClosesOnItself) {
     EXPECT_DOUBLE_EQ(ring->points.point_y[14], 370.0);
     ASSERT_EQ(s.room().count(mechanisms::kBigRockHoleType), 1);
     EXPECT_TRUE(s.room().first(mechanisms::kBigRockHoleType)->visible);
+}
+
+// A level's own terrain: a copy of the content with one more path file and a placed builder of it.
+class PlacedTerrain : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        content_ = makeTempDir("regolith-placed-terrain");
+        std::filesystem::copy(std::filesystem::path(REGOLITH_SOURCE_DIR) / "content", content_,
+                              std::filesystem::copy_options::recursive);
+        // A wall across room 02's flat ground.
+        writePaths("wall.tmj", 90, R"([{"x": 0, "y": 0}, {"x": 0, "y": -300}])");
+    }
+    void TearDown() override { std::filesystem::remove_all(content_); }
+
+    void writePaths(const std::string& file, int index, const std::string& polyline) const {
+        std::ofstream(content_ / "paths" / file)
+            << R"({"layers": [{"type": "objectgroup", "objects": [{"name": "path_)" << index
+            << R"(", "x": 600, "y": 590, "polyline": )" << polyline << "}]}]}";
+    }
+    // Places a builder in room 02 with the given custom properties (Tiled's JSON list).
+    void placeBuilder(const std::string& properties) const {
+        const std::filesystem::path file = content_ / "rooms" / "room_space_robot_02.tmj";
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const std::string anchor = R"("type": "obj_lunar_ground")";
+        const std::size_t at = text.find(anchor);
+        ASSERT_NE(at, std::string::npos);
+        text.insert(text.rfind('{', at),
+                    R"({"id": 90, "name": "", "type": "obj_path_terrain", "x": 560, "y": 400, )"
+                    R"("rotation": 0.0, "width": 0, "height": 0, "visible": true, "properties": )" +
+                        properties + "},\n");
+        std::ofstream(file) << text;
+    }
+    SceneOptions options() const {
+        SceneOptions o;
+        o.contentDir = content_;
+        return o;
+    }
+    std::string startError() const {
+        try {
+            Scene s("room_space_robot_02", options());
+        } catch (const content::ContentError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    std::filesystem::path content_;
+};
+
+TEST_F(PlacedTerrain, BuildsTheNamedPathAtItsPlaceAndTheRoverMeetsIt) {
+    placeBuilder(
+        R"([{"name": "path", "type": "int", "value": 90}, {"name": "fill", "type": "string", "value": "rock"}])");
+    Scene s("room_space_robot_02", options());
+    s.run(3);
+    auto* builder = dynamic_cast<PathBuilder*>(s.room().first(mechanisms::kPathTerrainType));
+    ASSERT_NE(builder, nullptr);
+    EXPECT_EQ(builder->strips, 1);
+    const runtime::Entity* anchor = s.room().find(builder->i1);
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_FLOAT_EQ(anchor->x, 560.0f);
+    EXPECT_FLOAT_EQ(anchor->y, 400.0f);
+    pressOn(s, "obj_Right");
+    s.run(600);
+    ASSERT_NE(roverOf(s), nullptr);
+    EXPECT_LT(roverOf(s)->x, 600.0f);
+}
+
+TEST_F(PlacedTerrain, ABadPathIsRefusedAtStartNamingTheFileAndTheProperty) {
+    struct Case {
+        const char* properties;
+        const char* expected;
+    };
+    for (
+        const Case& c :
+        {Case{"[]", "property 'path' is missing"},
+         Case{R"([{"name": "path", "type": "int", "value": 91}])", "names path 91, which does not exist"},
+         Case{R"([{"name": "path", "type": "float", "value": 90.5}])", "must be a whole number"},
+         Case{
+             R"([{"name": "path", "type": "int", "value": 90}, {"name": "border_markers", "type": "string", "value": "yes"}])",
+             "property 'border_markers' must be true or false"}}) {
+        SetUp();
+        placeBuilder(c.properties);
+        const std::string error = startError();
+        EXPECT_THAT(error,
+                    ::testing::HasSubstr("room_space_robot_02.tmj: the obj_path_terrain at (560, 400)"));
+        EXPECT_THAT(error, ::testing::HasSubstr(c.expected));
+        TearDown();
+    }
+}
+
+TEST_F(PlacedTerrain, APathNumberTwoFilesDefineStopsTheLoadNamingBoth) {
+    writePaths("again.tmj", 90, R"([{"x": 0, "y": 0}, {"x": 10, "y": 0}])");
+    const std::string error = startError();
+    EXPECT_THAT(error, ::testing::HasSubstr("wall.tmj: path 90 is already defined in"));
+    EXPECT_THAT(error, ::testing::HasSubstr("again.tmj"));
 }
 
 }  // namespace

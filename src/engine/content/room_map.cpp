@@ -1,8 +1,10 @@
 #include "engine/content/room_map.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
+#include "engine/content/content_error.h"
 #include "engine/content/json_file.h"
 
 namespace regolith::content {
@@ -119,6 +121,28 @@ RoomMap roomMapFromJson(const Json& json, const std::filesystem::path& file, con
 
 PathAssets loadPathAssets(const std::filesystem::path& file) {
     return pathAssetsFromJson(readJsonFile(file), file);
+}
+
+PathAssets loadPathFolder(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".tmj") files.push_back(entry.path());
+    if (error) throw ContentError(folder.string() + ": cannot list the path folder: " + error.message());
+    // Sorted, so that the file named in a clash does not depend on the file system's order.
+    std::sort(files.begin(), files.end());
+    PathAssets all;
+    std::map<int, std::filesystem::path> definedIn;
+    for (const std::filesystem::path& file : files) {
+        for (auto& [index, points] : loadPathAssets(file)) {
+            if (const auto it = definedIn.find(index); it != definedIn.end())
+                throw ContentError(file.string() + ": path " + std::to_string(index) +
+                                   " is already defined in " + it->second.string());
+            definedIn[index] = file;
+            all[index] = std::move(points);
+        }
+    }
+    return all;
 }
 
 PathAssets pathAssetsFromJson(const Json& json, const std::filesystem::path& file) {

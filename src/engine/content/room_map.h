@@ -50,6 +50,9 @@ RoomMap roomMapFromJson(const nlohmann::json& json, const std::filesystem::path&
 // property "index") and a "polyline" gives path N; its points are absolute room pixels.
 using PathAssets = std::map<int, std::vector<physics::Vec2>>;
 PathAssets loadPathAssets(const std::filesystem::path& file);
+// Every .tmj file of the folder, so that each level can keep its terrain in a file of its own; a
+// path number that two files define stops the load, naming both files.
+PathAssets loadPathFolder(const std::filesystem::path& folder);
 PathAssets pathAssetsFromJson(const nlohmann::json& json, const std::filesystem::path& file);
 
 }  // namespace regolith::content

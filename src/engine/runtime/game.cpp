@@ -15,7 +15,7 @@ Game::Game(GameOptions options, TypeRegistry types, std::unique_ptr<GameState> s
     : options_(std::move(options)),
       types_(std::move(types)),
       manifests_(content::loadManifests(options_.contentDir)),
-      paths_(content::loadPathAssets(options_.contentDir / "paths" / "paths.tmj")),
+      paths_(content::loadPathFolder(options_.contentDir / "paths")),
       state_(std::move(state)),
       canvas_(canvas),
       assets_(std::make_unique<Assets>(manifests_)),

@@ -49,6 +49,17 @@ TerrainFill placedTerrainFill(const runtime::Entity& builder) {
     return terrainFillNamed(name).value_or(TerrainFill::Ground);
 }
 
+void PlacedPathBuilder::onCreate() {
+    const nlohmann::json& props = properties();
+    const auto path = props.find(std::string(kPathAssetProperty));
+    const auto markers = props.find(std::string(kBorderMarkersProperty));
+    setMember({&kPathTerrainType,
+               path != props.end() && path->is_number_integer() ? path->get<int>() : -1,
+               {static_cast<float>(x), static_cast<float>(y)},
+               markers != props.end() && markers->is_boolean() && markers->get<bool>()});
+    PathBuilder::onCreate();
+}
+
 void PathBuilder::onCreate() {
     shift_x = member_.anchor.x;
     shift_y = member_.anchor.y;

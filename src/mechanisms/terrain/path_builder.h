@@ -36,12 +36,24 @@ class PathBuilder : public runtime::Entity {
     void onTimer(int timer) override;
     void onDraw() override;
 
+  protected:
+    void setMember(const PathMember& member) { member_ = member; }
+
   private:
     void layBorderMarker(double x, double y, const shapes::Strip& strip);
 
-    const PathMember& member_;
+    PathMember member_;
     TerrainFill fill_ = TerrainFill::Ground;
     TerrainArt art_;
+};
+
+// A builder of any path asset, so that a level can have terrain of its own without code: its
+// placed properties name the asset (`path`) and whether it lays border markers
+// (`border_markers`), and its anchor is where it is placed.
+class PlacedPathBuilder : public PathBuilder {
+  public:
+    PlacedPathBuilder() : PathBuilder({&kPathTerrainType, -1, {0, 0}, false}) {}
+    void onCreate() override;
 };
 
 // The fill a placed builder asks for; the room check has made sure the name is known.

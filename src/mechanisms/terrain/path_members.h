@@ -2,6 +2,7 @@
 // The fifteen path builders: one per path asset, each with its anchor position, and whether it
 // lays border markers over its segments (the cave and labyrinth walls that bound drawing bands).
 #include <array>
+#include <string_view>
 
 #include "engine/physics/units.h"
 #include "engine/runtime/type_ref.h"
@@ -23,6 +24,10 @@ inline const runtime::TypeRef kPathForLabirint4Type{"obj_path_for_labirint4"};
 inline const runtime::TypeRef kPathForUnderground1Type{"obj_path_for_underground1"};
 inline const runtime::TypeRef kPathForUnderground2Type{"obj_path_for_underground2"};
 inline const runtime::TypeRef kPathForUnderground3Type{"obj_path_for_underground3"};
+// The builder whose asset is a placed property rather than fixed by its type.
+inline const runtime::TypeRef kPathTerrainType{"obj_path_terrain"};
+inline constexpr std::string_view kPathAssetProperty = "path";
+inline constexpr std::string_view kBorderMarkersProperty = "border_markers";
 
 struct PathMember {
     const runtime::TypeRef* type;
