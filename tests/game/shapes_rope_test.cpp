@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "game/level_test_helpers.h"
+#include "game/support/plain_levels.h"
 #include "shapes/rope/rope.h"
 
 namespace regolith::testing {
@@ -41,7 +42,7 @@ TEST(RopeRoom, EveryPinHangsThirtyOneLinksOnePixelApart) {
 }
 
 TEST(RopeRoom, PinsElsewhereHangNothing) {
-    Scene s("room_space_robot_02");
+    Scene s("room_space_robot_02", plainLevels());
     s.room().create("obj_pin1", 500, 200);
     EXPECT_EQ(s.room().count("obj_rope"), 0);
 }

@@ -5,6 +5,7 @@
 
 #include "core/globals.h"
 #include "game/level_test_helpers.h"
+#include "game/support/plain_levels.h"
 #include "shapes/start/start_controls.h"
 
 namespace regolith::testing {
@@ -19,7 +20,7 @@ void drawRamp(Scene& s, int points) {
 }
 
 TEST(ShapeStart, StartedShapeOfNPointsHasNWeldsAndNMinusOneStripsAndFallsToRest) {
-    Scene s("room_space_robot_02");
+    Scene s("room_space_robot_02", plainLevels());
     s.run(2);
     drawRamp(s, 6);
     ASSERT_EQ(s.globals().max_cnt, 6);
@@ -51,7 +52,7 @@ TEST(ShapeStart, StartedShapeOfNPointsHasNWeldsAndNMinusOneStripsAndFallsToRest)
 }
 
 TEST(ShapeStart, RoverDrivesOntoTheStartedShapeAndOverIt) {
-    Scene s("room_space_robot_02");
+    Scene s("room_space_robot_02", plainLevels());
     s.run(2);
     // A low wedge: up from the ground to 30 pixels high and back down.
     for (auto [x, y] :
@@ -74,7 +75,7 @@ TEST(ShapeStart, RoverDrivesOntoTheStartedShapeAndOverIt) {
 
 TEST(ShapeStart, LightAndHeavyStartsDifferEightfoldInDensity) {
     auto stripMass = [](const char* control) {
-        Scene s("room_space_robot_02");
+        Scene s("room_space_robot_02", plainLevels());
         s.room().create(control, 600, 680);
         s.run(2);
         drawRamp(s, 3);
@@ -86,7 +87,7 @@ TEST(ShapeStart, LightAndHeavyStartsDifferEightfoldInDensity) {
 }
 
 TEST(ShapeStart, OnePointShapeStartsWithOneWeldAndNoStrip) {
-    Scene s("room_space_robot_02");
+    Scene s("room_space_robot_02", plainLevels());
     s.run(2);
     clickAt(s, 600, 300);
     s.globals().fixture_bind.clear();
@@ -99,7 +100,7 @@ TEST(ShapeStart, OnePointShapeStartsWithOneWeldAndNoStrip) {
 }
 
 TEST(ShapeStart, ControlRefusesWithoutPointsAndStartsOnlyOnce) {
-    Scene s("room_space_robot_02");
+    Scene s("room_space_robot_02", plainLevels());
     s.run(2);
     clickAt(s, kStartX, kControlY);
     auto* control = s.room().first<shapes::StartControl>("obj_phy_fixture_create");
@@ -115,7 +116,7 @@ TEST(ShapeStart, ControlRefusesWithoutPointsAndStartsOnlyOnce) {
 }
 
 TEST(ShapeStart, SecondStartControlWeldsAndStripsTheShapeAgain) {
-    Scene s("room_space_robot_02");
+    Scene s("room_space_robot_02", plainLevels());
     s.room().create("obj_start", 620, 690);
     s.run(2);
     drawRamp(s, 3);
@@ -126,7 +127,7 @@ TEST(ShapeStart, SecondStartControlWeldsAndStripsTheShapeAgain) {
 }
 
 TEST(ShapeStart, DestroyRemovesShapePinsAndLinesAndNothingMoreCanBeDrawn) {
-    Scene s("room_space_robot_02", withPixels());
+    Scene s("room_space_robot_02", plainLevels(withPixels()));
     s.run(2);
     clickAt(s, kDestroyX, kControlY);
     EXPECT_EQ(s.globals().disable_draw, 0) << "nothing started yet: the press does nothing";
@@ -154,7 +155,7 @@ TEST(ShapeStart, DestroyRemovesShapePinsAndLinesAndNothingMoreCanBeDrawn) {
 }
 
 TEST(ShapeStart, DestroyLeavesAShapeStartedByTheLightControlAlone) {
-    Scene s("room_space_robot_02");
+    Scene s("room_space_robot_02", plainLevels());
     s.room().create("obj_start", 620, 690);
     s.run(2);
     drawRamp(s, 3);

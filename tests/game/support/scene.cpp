@@ -53,16 +53,22 @@ Scene::~Scene() {
 }
 
 void Scene::run(long frames, const std::string& script) {
+    runScriptUntil(script, [] { return false; }, frames);
+}
+
+bool Scene::runScriptUntil(const std::string& script, const std::function<bool()>& done, long limit) {
     platform::InputScript parsed = platform::parseInputScript(script, "test script");
     if (!parsed.error.empty()) throw std::runtime_error(parsed.error);
     // Script frames count from the first frame this scene ever ran, as --input counts them.
     runtime::ScriptPlayer player(std::move(parsed));
     std::vector<runtime::InputEvent> events;
-    for (long i = 0; i < frames && !game_->ended(); ++i) {
+    for (long i = 0; i < limit && !game_->ended(); ++i) {
+        if (done()) return true;
         events.clear();
         player.eventsFor(game_->frame() + 1, events);
         game_->runFrame(events);
     }
+    return done();
 }
 
 std::string Scene::drawnText() const {

@@ -2,6 +2,7 @@
 // A headless game for scene tests: the real content, a settings folder of its own, scripted input
 // and a frame count. Pixels are off unless a test asks for them.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,10 @@ class Scene {
         }
         return done();
     }
+
+    // Plays `script` frame by frame until `done` holds or `limit` frames pass; returns whether it
+    // held.
+    bool runScriptUntil(const std::string& script, const std::function<bool()>& done, long limit);
 
     runtime::Game& game() { return *game_; }
     runtime::Room& room() { return game_->room(); }
