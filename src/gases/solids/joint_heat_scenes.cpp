@@ -2,27 +2,17 @@
 
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
-#include "gases/heat/flames.h"
 #include "gases/molecules/molecule.h"
 
 namespace regolith::gases {
 
 void HardHardNoParticles::onCreate() {
     first.build(room(), kFirstSolidAt);
-    setTimer(kHeatTimer, kHeatFrame);
-    setTimer(kFlamesTimer, kFlamesFrame);
+    startSchedule();
 }
 
-void HardHardNoParticles::onTimer(int timer) {
-    if (timer == kHeatTimer) {
-        start_hot = 1;
-    } else if (timer == kFlamesTimer) {
-        putOutFlames(room());
-        setTimer(kSecondSolidTimer, kSecondSolidDelay);
-    } else if (timer == kSecondSolidTimer) {
-        hard_object = 1;
-        second.build(room(), kSecondSolidAt);
-    }
+void HardHardNoParticles::buildSecondSolid() {
+    second.build(room(), kSecondSolidAt);
 }
 
 void HardHardNoParticles::onDraw() {

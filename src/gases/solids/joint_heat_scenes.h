@@ -3,25 +3,20 @@
 // turns faster and the molecule shows another frame.
 #include "engine/runtime/entity.h"
 #include "gases/heat/heating_front.h"
+#include "gases/heat/two_solid_schedule.h"
 #include "gases/solids/molecule_lattice.h"
 
 namespace regolith::gases {
 
-// obj_hard_hard_no_particles_cntrl: a solid over flames. The heat starts on frame 150 and the
-// front climbs through the solid until it meets the middle line; the flames go on frame 1400, and
-// on frame 1500 a second, cold solid comes down on the first. From then the heat passes upward:
+// obj_hard_hard_no_particles_cntrl: a solid over flames, on the two-solid schedule. Once the heat
+// starts the front climbs through the solid until it meets the middle line; then a second, cold
+// solid comes down on the first. From then the heat passes upward:
 // the middle line sinks through the lower solid, whose molecules above it turn warm, while the
 // front climbs through the upper one, whose molecules below it turn warm.
 inline const runtime::TypeRef kHardHardNoParticlesType{"obj_hard_hard_no_particles_cntrl"};
 
-class HardHardNoParticles : public runtime::Entity {
+class HardHardNoParticles : public TwoSolidScene {
   public:
-    static constexpr int kHeatTimer = 0;
-    static constexpr int kHeatFrame = 150;
-    static constexpr int kFlamesTimer = 1;
-    static constexpr int kFlamesFrame = 1400;
-    static constexpr int kSecondSolidTimer = 2;
-    static constexpr int kSecondSolidDelay = 100;
     static constexpr physics::Vec2 kFirstSolidAt{430.0f, 345.0f};
     static constexpr physics::Vec2 kSecondSolidAt{430.0f, 120.0f};
     // Motor speeds, rad/s, times each molecule's direction.
@@ -30,16 +25,14 @@ class HardHardNoParticles : public runtime::Entity {
     static constexpr float kWarmSpin = 30.0f;
 
     void onCreate() override;
-    void onTimer(int timer) override;
     void onDraw() override;
 
     MoleculeLattice first;   // ind, dirs, jrev
     MoleculeLattice second;  // ind1, dirs1, jrev1
     FrontAndMiddleLine lines;
-    int start_hot = 0;
-    int hard_object = 0;
 
   private:
+    void buildSecondSolid() override;
     void heatLowerSolid();
     void heatUpperSolid();
 };

@@ -3,7 +3,6 @@
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
-#include "gases/heat/flames.h"
 #include "gases/heat/hot_water_holder.h"
 #include "gases/molecules/molecule.h"
 #include "gases/readouts.h"
@@ -22,20 +21,11 @@ void HardOnHardHot::onCreate() {
     room().particles().setField(heatField());
     first.make(room(), kFirstSolidAt, 1);
     base_part_count = room().particles().count();
-    setTimer(kHeatTimer, kHeatFrame);
-    setTimer(kFlamesTimer, kFlamesFrame);
+    startSchedule();
 }
 
-void HardOnHardHot::onTimer(int timer) {
-    if (timer == kHeatTimer) {
-        start_hot = 1;
-    } else if (timer == kFlamesTimer) {
-        putOutFlames(room());
-        setTimer(kSecondSolidTimer, kSecondSolidDelay);
-    } else if (timer == kSecondSolidTimer) {
-        hard_object = 1;
-        second.make(room(), kSecondSolidAt, 2);
-    }
+void HardOnHardHot::buildSecondSolid() {
+    second.make(room(), kSecondSolidAt, 2);
 }
 
 void HardOnHardHot::onDraw() {

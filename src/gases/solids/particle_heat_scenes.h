@@ -3,6 +3,7 @@
 // molecule whose drawn angle grows each frame, faster when it is hot.
 #include "engine/runtime/entity.h"
 #include "gases/heat/heating_front.h"
+#include "gases/heat/two_solid_schedule.h"
 #include "gases/solids/particle_block.h"
 
 namespace regolith::gases {
@@ -11,14 +12,8 @@ namespace regolith::gases {
 // particles, the spin drawn at 20 (cold), 80 (hot) and 50 (warm) degrees per frame.
 inline const runtime::TypeRef kHardOnHardHotType{"obj_hard_on_hard_hot_cntrl"};
 
-class HardOnHardHot : public runtime::Entity {
+class HardOnHardHot : public TwoSolidScene {
   public:
-    static constexpr int kHeatTimer = 0;
-    static constexpr int kHeatFrame = 150;
-    static constexpr int kFlamesTimer = 1;
-    static constexpr int kFlamesFrame = 1400;
-    static constexpr int kSecondSolidTimer = 2;
-    static constexpr int kSecondSolidDelay = 100;
     static constexpr physics::Vec2 kFirstSolidAt{520.0f, 430.0f};
     static constexpr physics::Vec2 kSecondSolidAt{520.0f, 200.0f};
     static constexpr double kColdRate = 20.0;
@@ -26,7 +21,6 @@ class HardOnHardHot : public runtime::Entity {
     static constexpr double kWarmRate = 50.0;
 
     void onCreate() override;
-    void onTimer(int timer) override;
     void onDraw() override;
 
     ParticleBlock first;   // angles, dirs
@@ -34,8 +28,9 @@ class HardOnHardHot : public runtime::Entity {
     FrontAndMiddleLine lines;
     double rot_speed = 30.0;  // the rate last given
     int base_part_count = 0;
-    int start_hot = 0;
-    int hard_object = 0;
+
+  private:
+    void buildSecondSolid() override;
 };
 
 // obj_hot_hard_molecular_grp_cntrl: one rigid block in a straight-sided vessel over flames. The
