@@ -25,16 +25,16 @@ constexpr Rgb kDescription{0x9a, 0xa6, 0xc4};
 constexpr Rgb kCaption{0xff, 0xa0, 0x40};
 
 // Narrow tiles (many scenes) break a description at the space nearest its middle.
-std::string fitted(const std::string& text, const render::Font& font, float width) {
-    if (static_cast<float>(font.measure(text).width) <= width) return text;
+std::vector<std::string> fitted(const std::string& text, const render::Font& font, float width) {
+    if (static_cast<float>(font.measure(text).width) <= width) return {text};
     std::size_t best = std::string::npos;
     for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
         if (best == std::string::npos ||
             std::abs(static_cast<long>(i) - static_cast<long>(text.size() / 2)) <
                 std::abs(static_cast<long>(best) - static_cast<long>(text.size() / 2)))
             best = i;
-    if (best == std::string::npos) return text;
-    return text.substr(0, best) + "\n" + text.substr(best + 1);
+    if (best == std::string::npos) return {text};
+    return {text.substr(0, best), text.substr(best + 1)};
 }
 
 }  // namespace
@@ -107,9 +107,14 @@ void LabIndex::drawTile(const LabTile& tile, bool pressed) {
     canvas.setTextAlign(render::HAlign::Center, render::VAlign::Top);
     canvas.setColor(kName);
     canvas.drawText(cx, p.bottom + 4.0f, tile.scene.name);
-    canvas.setFont(&game().assets().font("lab_small"));
+    render::Font& small = game().assets().font("lab_small");
+    canvas.setFont(&small);
     canvas.setColor(kDescription);
-    canvas.drawText(cx, p.bottom + 21.0f, tile.description);
+    // One line at a time, so that each is centred in the tile.
+    for (std::size_t line = 0; line < tile.description.size(); ++line)
+        canvas.drawText(cx,
+                        p.bottom + 21.0f + static_cast<float>(line) * static_cast<float>(small.lineHeight()),
+                        tile.description[line]);
     canvas.setFont(nullptr);
 }
 

@@ -14,9 +14,9 @@ inline const runtime::TypeRef kLabIndexType{"obj_lab_index"};
 
 struct LabTile {
     LabScene scene;
-    render::Rect box;         // the whole tile
-    render::Rect picture;     // inside it, at its top
-    std::string description;  // as shown: broken into two lines when one is wider than the tile
+    render::Rect box;                      // the whole tile
+    render::Rect picture;                  // inside it, at its top
+    std::vector<std::string> description;  // as shown: two lines when one is wider than the tile
 };
 
 // The grid for `count` tiles: four columns, more when the scenes outgrow four rows.

@@ -38,7 +38,7 @@ TEST(LabIndex, HasATileWithNameDescriptionAndPictureForEveryRoomAfterTheLevelGam
         EXPECT_FALSE(tile.scene.description.empty()) << shown.back();
         EXPECT_NO_THROW(s.game().assets().sprite(tile.scene.picture)) << shown.back();
         EXPECT_TRUE(s.drew(tile.scene.name)) << shown.back();
-        EXPECT_TRUE(s.drew(tile.description)) << shown.back();
+        for (const std::string& line : tile.description) EXPECT_TRUE(s.drew(line)) << shown.back();
     }
     EXPECT_EQ(shown, expected);
     // The tiles stay inside the field, clear of each other and of the controls at the bottom.
