@@ -49,11 +49,16 @@ BodyCoupling::BodyResponse responseOf(b2Fixture* fixture) {
     return r;
 }
 
+// What particle k weighs in its pushes on bodies: a field particle's mass, scaled by its own density.
+float massOf(const WorkSet& w, int k, const SolverParams& p) {
+    return p.particleMass / w.inverseMass[k];
+}
+
 // Of a push along n at point, the share the particle takes: all of it against a static or kinematic
 // body, by inverse mass (the body's seen through its lever arm) against a dynamic one.
-float particleShare(const BodyCoupling::BodyResponse& body, b2Vec2 point, b2Vec2 n, const SolverParams& p) {
+float particleShare(const BodyCoupling::BodyResponse& body, b2Vec2 point, b2Vec2 n, float particleMass) {
     if (!body.dynamic) return 1.0f;
-    const float inverseParticleMass = 1.0f / p.particleMass;
+    const float inverseParticleMass = 1.0f / particleMass;
     const float arm = b2Cross(point - body.body->GetWorldCenter(), n);
     const float inverseBodyMass = body.inverseMass + body.inverseInertia * arm * arm;
     return inverseParticleMass / (inverseParticleMass + inverseBodyMass);
@@ -96,7 +101,7 @@ void respond(const BodyCoupling::BodyResponse& body, const SurfaceContact& conta
     const b2Vec2 bounce = (share * bounceSpeed(contact, from, to, moved, bounced, surface, dt, p)) * n;
     bounced += bounce;
     if (body.dynamic) {
-        body.body->ApplyLinearImpulse(-p.particleMass * ((1.0f / dt) * (moved - to) + bounce), point, true);
+        body.body->ApplyLinearImpulse(-massOf(w, k, p) * ((1.0f / dt) * (moved - to) + bounce), point, true);
     }
     w.x[k] = moved.x;
     w.y[k] = moved.y;
@@ -114,7 +119,7 @@ void drag(const BodyCoupling::BodyResponse& body, float share, b2Vec2 point, b2V
     const b2Vec2 change = (p.liningDrag * share) * (across + p.liningSlipDrag * (relative - across));
     w.x[k] -= change.x * dt;
     w.y[k] -= change.y * dt;
-    body.body->ApplyLinearImpulse(p.particleMass * change, point, true);
+    body.body->ApplyLinearImpulse(massOf(w, k, p) * change, point, true);
 }
 
 }  // namespace
@@ -233,7 +238,7 @@ void BodyCoupling::collideChild(const b2Fixture& fixture, int child, const BodyR
             const b2Vec2 n = contact.normal;
             const b2Vec2 to(w.x[k], w.y[k]);
             const b2Vec2 point = to + (contact.depth - sweep.reach) * n;
-            const float share = particleShare(body, point, n, p);
+            const float share = particleShare(body, point, n, massOf(w, k, p));
             if (depth > 0.0f) respond(body, contact, depth, share, point, w, k, bounced_[k], sweep.dt, p);
             // A gas presses on bodies through its bounces alone: it has no free surface to be deep under.
             if (body.dynamic && p.restitution <= 0.0f && depth > -p.liningReach * p.spacing) {

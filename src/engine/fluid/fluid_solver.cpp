@@ -18,7 +18,8 @@ void FluidSolver::reserve(int slots) {
     slotToWork_.reserve(reserved_);
 }
 
-void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach, float speedKept) {
+void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach, float speedKept,
+                         float fieldDensity) {
     const auto live = store.liveSlots();
     const int n = static_cast<int>(live.size());
     predictedX_.resize(n);
@@ -35,6 +36,7 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
     const auto order = grid_.order();
     work_.freshCount = 0;
     work_.allPlainWater = true;
+    work_.uniformMass = true;
     for (int s = 0; s < n; ++s) {
         const int k = order[s], slot = live[k];
         work_.x0[s] = store.x[slot];
@@ -49,6 +51,9 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
         work_.crowded[s] = store.madeInCrowd[slot];
         if (work_.freshness[s] > 0.0f) ++work_.freshCount;
         work_.allPlainWater &= work_.flags[s] == kWater && work_.group[s] == kNoGroup;
+        const float density = store.density[slot];
+        work_.inverseMass[s] = density > 0.0f && fieldDensity > 0.0f ? fieldDensity / density : 1.0f;
+        work_.uniformMass &= work_.inverseMass[s] == 1.0f;
         work_.slot[s] = slot;
         slotToWork_[slot] = s;
     }
@@ -126,7 +131,7 @@ void FluidSolver::markCrowds(const PairRuns& pairs, const SolverParams& p) {
 void FluidSolver::step(b2World& world, ParticleStore& store, GroupSet& groups, const SolverParams& p,
                        b2Vec2 gravity, float dt) {
     const b2Vec2 worldGravity = world.GetGravity();
-    gather(store, gravity, dt, p.reach, p.speedKept);
+    gather(store, gravity, dt, p.reach, p.speedKept, p.liquidDensity);
     pairs_.find(grid_, work_, p.reach, groups.rigidFlags(),
                 [&](int i, std::span<const int> others, std::span<const std::uint8_t> modes) {
                     exchangeVelocity(i, others, modes, work_, p, dt);

@@ -25,7 +25,8 @@ class FluidSolver {
               float dt);
 
   private:
-    void gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach, float speedKept);
+    void gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach, float speedKept,
+                float fieldDensity);
     void markCrowds(const PairRuns& pairs, const SolverParams& p);
     void limitPushSpeed(const SolverParams& p, float gravity, float dt);
     void scatter(ParticleStore& store, const SolverParams& p, float dt);

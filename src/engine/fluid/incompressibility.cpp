@@ -107,17 +107,25 @@ void PressureSolver::updateMultipliers(WorkSet& w, const SolverParams& p) const 
 }
 
 void PressureSolver::push(WorkSet& w, const SolverParams& p) {
-    if (w.freshCount > 0) {
-        pushPairs<true>(w, p);
+    if (!w.uniformMass) {
+        if (w.freshCount > 0) {
+            pushPairs<true, true>(w, p);
+        } else {
+            pushPairs<false, true>(w, p);
+        }
+    } else if (w.freshCount > 0) {
+        pushPairs<true, false>(w, p);
     } else {
-        pushPairs<false>(w, p);
+        pushPairs<false, false>(w, p);
     }
 }
 
 // With fresh particles about, each pair's push is split: what stops the pair closing in is motion,
 // and of the rest, the pair's freshness is overlap undone, which moves both particles without
-// setting them in motion (their start positions move with them).
-template <bool kSettling>
+// setting them in motion (their start positions move with them). Where the masses differ, a pair's
+// push is shared by inverse mass, so it moves the pair apart as far as before and keeps its momentum:
+// that is what lifts a group lighter than the liquid and lets a denser one through.
+template <bool kSettling, bool kWeighted>
 void PressureSolver::pushPairs(WorkSet& w, const SolverParams& p) {
     std::fill_n(w.shiftX.begin(), w.size, 0.0f);
     std::fill_n(w.shiftY.begin(), w.size, 0.0f);
@@ -131,18 +139,24 @@ void PressureSolver::pushPairs(WorkSet& w, const SolverParams& p) {
         for (int k = start_[i]; k < start_[i + 1]; ++k) {
             const int j = other_[k];
             const float amount = (lambdaI + w.lambda[j]) * slope_[k];
-            shiftX -= amount * unitX_[k];
-            shiftY -= amount * unitY_[k];
-            w.shiftX[j] += amount * unitX_[k];
-            w.shiftY[j] += amount * unitY_[k];
+            float shareI = 1.0f, shareJ = 1.0f;
+            if constexpr (kWeighted) {
+                const float both = w.inverseMass[i] + w.inverseMass[j];
+                shareI = 2.0f * w.inverseMass[i] / both;
+                shareJ = 2.0f * w.inverseMass[j] / both;
+            }
+            shiftX -= shareI * amount * unitX_[k];
+            shiftY -= shareI * amount * unitY_[k];
+            w.shiftX[j] += shareJ * amount * unitX_[k];
+            w.shiftY[j] += shareJ * amount * unitY_[k];
             if constexpr (kSettling) {
                 const float stopping = std::min(amount, 0.5f * closing_[k]);
                 closing_[k] -= 2.0f * stopping;
                 const float quiet = std::max(w.freshness[i], w.freshness[j]) * (amount - stopping);
-                quietX -= quiet * unitX_[k];
-                quietY -= quiet * unitY_[k];
-                w.quietX[j] += quiet * unitX_[k];
-                w.quietY[j] += quiet * unitY_[k];
+                quietX -= shareI * quiet * unitX_[k];
+                quietY -= shareI * quiet * unitY_[k];
+                w.quietX[j] += shareJ * quiet * unitX_[k];
+                w.quietY[j] += shareJ * quiet * unitY_[k];
             }
         }
         w.shiftX[i] += shiftX;

@@ -31,7 +31,7 @@ class PressureSolver {
   private:
     template <bool kSettling>
     void measurePairs(const PairRuns& pairs, WorkSet& work, const SolverParams& p);
-    template <bool kSettling>
+    template <bool kSettling, bool kWeighted>
     void pushPairs(WorkSet& work, const SolverParams& p);
     void updateMultipliers(WorkSet& work, const SolverParams& p) const;
 

@@ -49,8 +49,8 @@ int GroupSet::create(const GroupDef& def, ParticleStore& store, const SolverPara
             const b2Vec2 arm = b2Mul(rotation, place);
             const b2Vec2 at = centre + arm;
             const b2Vec2 v = velocity + b2Cross(spin, arm);
-            g.members.push_back(
-                store.add({at.x, at.y, v.x, v.y, def.flags, def.color, def.alpha, def.category, id}));
+            g.members.push_back(store.add(
+                {at.x, at.y, v.x, v.y, def.flags, def.color, def.alpha, def.category, id, def.density}));
             g.restX.push_back(place.x);
             g.restY.push_back(place.y);
         }

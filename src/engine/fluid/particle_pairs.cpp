@@ -149,16 +149,28 @@ namespace {
 
 // As for pressure: of a core push that opened a fresh pair, the pair's freshness is overlap undone,
 // which moves the pair without setting it in motion.
-void settleFreshOverlap(WorkSet& w, int i, int j, float nx, float ny, float pushed) {
+void settleFreshOverlap(WorkSet& w, int i, int j, float nx, float ny, float pushed, float shareI,
+                        float shareJ) {
     const float fresh = std::max(w.freshness[i], w.freshness[j]);
     if (fresh <= 0.0f) return;
     const float opening =
         ((w.x[j] - w.x0[j]) - (w.x[i] - w.x0[i])) * nx + ((w.y[j] - w.y0[j]) - (w.y[i] - w.y0[i])) * ny;
     const float half = 0.5f * fresh * std::clamp(opening, 0.0f, pushed);
-    w.x0[i] -= half * nx;
-    w.y0[i] -= half * ny;
-    w.x0[j] += half * nx;
-    w.y0[j] += half * ny;
+    w.x0[i] -= shareI * half * nx;
+    w.y0[i] -= shareI * half * ny;
+    w.x0[j] += shareJ * half * nx;
+    w.y0[j] += shareJ * half * ny;
+}
+
+// Of a push that moves a pair apart, each one's part over an even split: by inverse mass, so the
+// pair parts as far as evenly and keeps its momentum.
+struct PushShares {
+    float i = 1.0f, j = 1.0f;
+};
+PushShares pushShares(const WorkSet& w, int i, int j) {
+    if (w.uniformMass) return {};
+    const float both = w.inverseMass[i] + w.inverseMass[j];
+    return {2.0f * w.inverseMass[i] / both, 2.0f * w.inverseMass[j] / both};
 }
 
 void repelPair(WorkSet& w, const SolverParams& p, int i, int j, std::uint8_t mode, float core) {
@@ -172,12 +184,13 @@ void repelPair(WorkSet& w, const SolverParams& p, int i, int j, std::uint8_t mod
     const auto [nx, ny, d] = separation(w.x.data(), w.y.data(), i, j);
     const float overlap = contact - d;
     const float half = 0.25f * overlap;
-    w.x[i] -= half * nx;
-    w.y[i] -= half * ny;
-    w.x[j] += half * nx;
-    w.y[j] += half * ny;
+    const PushShares share = pushShares(w, i, j);
+    w.x[i] -= share.i * half * nx;
+    w.y[i] -= share.i * half * ny;
+    w.x[j] += share.j * half * nx;
+    w.y[j] += share.j * half * ny;
     if (!(mode & kPairPowder)) {
-        settleFreshOverlap(w, i, j, nx, ny, 2.0f * half);
+        settleFreshOverlap(w, i, j, nx, ny, 2.0f * half, share.i, share.j);
         return;
     }
     // Friction on the pair's relative slide over this step: small slides stop (grains lock and
@@ -190,10 +203,10 @@ void repelPair(WorkSet& w, const SolverParams& p, int i, int j, std::uint8_t mod
     if (slide <= 0.0f) return;
     const float grip = std::min(1.0f, p.powderFriction * overlap / slide);
     const float halfGrip = 0.5f * grip;
-    w.x[i] -= halfGrip * tx;
-    w.y[i] -= halfGrip * ty;
-    w.x[j] += halfGrip * tx;
-    w.y[j] += halfGrip * ty;
+    w.x[i] -= share.i * halfGrip * tx;
+    w.y[i] -= share.i * halfGrip * ty;
+    w.x[j] += share.j * halfGrip * tx;
+    w.y[j] += share.j * halfGrip * ty;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ int ParticleStore::add(const NewParticle& p) {
     alpha.push_back(p.alpha);
     category.push_back(p.category);
     group.push_back(p.group);
+    density.push_back(std::isfinite(p.density) ? std::max(p.density, 0.0f) : 0.0f);
     freshness.push_back(1.0f);
     madeInCrowd.push_back(0);
     alive_.push_back(1);

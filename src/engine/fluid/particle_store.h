@@ -20,6 +20,7 @@ class ParticleStore {
         float alpha;
         int category;
         int group;
+        float density = 0.0f;  // kg/m²; 0 for the field's
     };
 
     int add(const NewParticle& p);
@@ -40,6 +41,8 @@ class ParticleStore {
     std::vector<float> alpha;
     std::vector<int> category;
     std::vector<int> group;
+    // kg/m² of the particle's own, 0 for one as dense as the field (whatever the field is set to).
+    std::vector<float> density;
     // 1 when made, falling to 0 as the particle settles in: how much of its overlap with neighbours
     // is left from being made rather than from moving.
     std::vector<float> freshness;

@@ -56,6 +56,9 @@ struct GroupDef {
     float alpha = 1.0f;
     float strength = 1.0f;  // scales the spring and elastic stiffness
     int category = 0;
+    // kg/m², on the field's scale: a rigid group lighter than the field floats with that share of it
+    // under the surface, a denser one sinks. 0 (or less) makes the group as dense as the field.
+    float density = 0.0f;
 };
 
 struct ParticleState {

@@ -11,6 +11,7 @@ struct WorkSet {
     int size = 0;
     int freshCount = 0;         // particles still settling in from being made
     bool allPlainWater = true;  // no flags and no groups: every pair is a plain pressure pair
+    bool uniformMass = true;    // every particle as dense as the field: pushes split evenly
     std::vector<float> x, y;    // current (predicted, then corrected) position
     std::vector<float> x0, y0;  // position at the start of the step
     std::vector<float> sx, sy;  // position the grid sorted them by
@@ -25,6 +26,7 @@ struct WorkSet {
     std::vector<float> freeX, freeY;    // and how far it moved it
     std::vector<std::uint8_t> crowded;  // fresh and made in or beside a crowd denser than a liquid stands
     std::vector<float> freshness;       // the store's, see there
+    std::vector<float> inverseMass;     // over a field particle's: the field's density over its own
     // The part of an iteration's shift that undoes a fresh particle's overlap rather than moving it.
     std::vector<float> quietX, quietY;
 
@@ -45,9 +47,10 @@ struct WorkSet {
     }
 
   private:
-    std::array<std::vector<float>*, 20> floatArrays() {
-        return {&x,      &y,      &x0,    &y0,    &sx,        &sy,    &vx,    &vy,        &density, &lambda,
-                &shiftX, &shiftY, &lastX, &lastY, &freeSpeed, &freeX, &freeY, &freshness, &quietX,  &quietY};
+    std::array<std::vector<float>*, 21> floatArrays() {
+        return {&x,         &y,       &x0,     &y0,        &sx,     &sy,     &vx,
+                &vy,        &density, &lambda, &shiftX,    &shiftY, &lastX,  &lastY,
+                &freeSpeed, &freeX,   &freeY,  &freshness, &quietX, &quietY, &inverseMass};
     }
 };
 
