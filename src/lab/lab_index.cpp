@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kGridLeft = 24.0f, kGridRight = 1000.0f, kGridTop = 112.0f, kGridBottom = 664.0f;
 constexpr float kGap = 12.0f;
-constexpr float kLabelsHeight = 50.0f;  // name and description under the picture
+constexpr float kLabelsHeight = 54.0f;  // name and description under the picture
 
 constexpr Rgb kCard{0x1c, 0x24, 0x33};
 constexpr Rgb kCardPressed{0x2c, 0x36, 0x58};
@@ -37,21 +37,22 @@ std::vector<std::string> fitted(const std::string& text, const render::Font& fon
     return {text.substr(0, best), text.substr(best + 1)};
 }
 
+bool inside(const render::Rect& r, float x, float y) {
+    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
 }  // namespace
 
 std::vector<render::Rect> labTileBoxes(int count) {
+    constexpr int kColumns = 5, kRows = kLabTilesPerPage / kColumns;
+    constexpr float kWidth = (kGridRight - kGridLeft - kGap * (kColumns - 1)) / kColumns;
+    constexpr float kHeight = (kGridBottom - kGridTop - kGap * (kRows - 1)) / kRows;
     std::vector<render::Rect> boxes;
-    if (count <= 0) return boxes;
-    const int columns = count <= 16 ? 4 : count <= 25 ? 5 : 6;
-    const int rows = (count + columns - 1) / columns;
-    const float width =
-        (kGridRight - kGridLeft - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
-    const float height = std::min(
-        132.0f, (kGridBottom - kGridTop - kGap * static_cast<float>(rows - 1)) / static_cast<float>(rows));
     for (int i = 0; i < count; ++i) {
-        const float left = kGridLeft + static_cast<float>(i % columns) * (width + kGap);
-        const float top = kGridTop + static_cast<float>(i / columns) * (height + kGap);
-        boxes.push_back({left, top, left + width, top + height});
+        const int slot = i % kLabTilesPerPage;
+        const float left = kGridLeft + static_cast<float>(slot % kColumns) * (kWidth + kGap);
+        const float top = kGridTop + static_cast<float>(slot / kColumns) * (kHeight + kGap);
+        boxes.push_back({left, top, left + kWidth, top + kHeight});
     }
     return boxes;
 }
@@ -67,23 +68,40 @@ void LabIndex::onCreate() {
         const float w = std::min(b.right - b.left - 12.0f, h * 4.0f / 3.0f);
         const float cx = (b.left + b.right) / 2.0f;
         tiles_.push_back({scenes[i],
+                          static_cast<int>(i) / kLabTilesPerPage,
                           b,
                           {cx - w / 2.0f, b.top + 6.0f, cx + w / 2.0f, b.top + 6.0f + w * 0.75f},
                           fitted(scenes[i].description, small, b.right - b.left - 8.0f)});
     }
 }
 
+int LabIndex::pageCount() const {
+    return std::max(1, (static_cast<int>(tiles_.size()) + kLabTilesPerPage - 1) / kLabTilesPerPage);
+}
+
 int LabIndex::tileAt(float px, float py) const {
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        const render::Rect& b = tiles_[i].box;
-        if (px >= b.left && px < b.right && py >= b.top && py < b.bottom) return static_cast<int>(i);
+        if (tiles_[i].page != page_) continue;
+        if (inside(tiles_[i].box, px, py)) return static_cast<int>(i);
     }
     return -1;
 }
 
+void LabIndex::turnTo(int page) {
+    page_ = std::clamp(page, 0, pageCount() - 1);
+}
+
 void LabIndex::onGlobalPress() {
-    pressed_ = tileAt(game().pointer().x, game().pointer().y);
+    const float px = game().pointer().x, py = game().pointer().y;
+    if (inside(kLabPreviousPage, px, py)) return turnTo(page_ - 1);
+    if (inside(kLabNextPage, px, py)) return turnTo(page_ + 1);
+    pressed_ = tileAt(px, py);
     if (pressed_ >= 0) game().gotoRoom(tiles_[static_cast<std::size_t>(pressed_)].scene.room);
+}
+
+void LabIndex::onKeyPress(std::string_view key) {
+    if (key == "left" || key == "page up") turnTo(page_ - 1);
+    if (key == "right" || key == "page down") turnTo(page_ + 1);
 }
 
 void LabIndex::onGlobalRelease() {
@@ -129,7 +147,31 @@ void LabIndex::onDraw() {
     canvas.drawText(512.0f, 76.0f, "Pick a scene. P pauses, N steps, H and Q slow down, G shows the graph.");
     canvas.setTextAlign(render::HAlign::Left, render::VAlign::Middle);
     canvas.drawText(112.0f, 712.0f, "Back to the saved level");
-    for (std::size_t i = 0; i < tiles_.size(); ++i) drawTile(tiles_[i], static_cast<int>(i) == pressed_);
+    for (std::size_t i = 0; i < tiles_.size(); ++i)
+        if (tiles_[i].page == page_) drawTile(tiles_[i], static_cast<int>(i) == pressed_);
+    drawPageControls();
+}
+
+// A button only where it leads somewhere, and the page's place between them.
+void LabIndex::drawPageControls() {
+    if (pageCount() < 2) return;
+    render::Canvas& canvas = game().canvas();
+    const auto button = [&](const render::Rect& r, float pointing) {
+        canvas.setColor(kCard);
+        canvas.fillRect(r.left, r.top, r.right, r.bottom);
+        canvas.setColor(kEdge);
+        canvas.outlineRect(r.left, r.top, r.right, r.bottom);
+        const float cx = (r.left + r.right) / 2.0f, cy = (r.top + r.bottom) / 2.0f;
+        const Vec2 arrow[] = {{cx + 10.0f * pointing, cy}, {cx - 8.0f * pointing, cy - 12.0f},
+                              {cx - 8.0f * pointing, cy + 12.0f}};
+        canvas.fillConvexPolygon(arrow);
+    };
+    if (page_ > 0) button(kLabPreviousPage, -1.0f);
+    if (page_ + 1 < pageCount()) button(kLabNextPage, 1.0f);
+    canvas.setColor(kDescription);
+    canvas.setTextAlign(render::HAlign::Center, render::VAlign::Middle);
+    canvas.drawText(512.0f, 712.0f,
+                    "Page " + std::to_string(page_ + 1) + " of " + std::to_string(pageCount()));
 }
 
 }  // namespace regolith::lab

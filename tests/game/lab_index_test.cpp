@@ -31,36 +31,65 @@ TEST(LabIndex, HasATileWithNameDescriptionAndPictureForEveryRoomAfterTheLevelGam
     std::vector<std::string> expected;
     for (int i = game.roomIndex("room_last") + 1; i < game.roomCount(); ++i)
         if (game.roomName(i) != "room_lab_index") expected.push_back(game.roomName(i));
+    // Page by page, as a teacher turns them with the Right key: each page draws its own tiles only.
     std::vector<std::string> shown;
-    for (const lab::LabTile& tile : indexOf(s).tiles()) {
-        shown.push_back(game.roomName(tile.scene.room));
-        EXPECT_FALSE(tile.scene.name.empty()) << shown.back();
-        EXPECT_FALSE(tile.scene.description.empty()) << shown.back();
-        EXPECT_NO_THROW(s.game().assets().sprite(tile.scene.picture)) << shown.back();
-        EXPECT_TRUE(s.drew(tile.scene.name)) << shown.back();
-        for (const std::string& line : tile.description) EXPECT_TRUE(s.drew(line)) << shown.back();
+    for (int page = 0; page < indexOf(s).pageCount(); ++page) {
+        ASSERT_EQ(indexOf(s).page(), page);
+        for (const lab::LabTile& tile : indexOf(s).tiles()) {
+            if (tile.page != page) {
+                EXPECT_FALSE(s.drew(tile.scene.name)) << tile.scene.name << " is on page " << tile.page;
+                continue;
+            }
+            shown.push_back(game.roomName(tile.scene.room));
+            EXPECT_FALSE(tile.scene.name.empty()) << shown.back();
+            EXPECT_FALSE(tile.scene.description.empty()) << shown.back();
+            EXPECT_NO_THROW(s.game().assets().sprite(tile.scene.picture)) << shown.back();
+            EXPECT_TRUE(s.drew(tile.scene.name)) << shown.back();
+            for (const std::string& line : tile.description) EXPECT_TRUE(s.drew(line)) << shown.back();
+        }
+        key(s, "right");
     }
     EXPECT_EQ(shown, expected);
-    // The tiles stay inside the field, clear of each other and of the controls at the bottom.
+    // The tiles of a page stay inside the field, clear of each other and of the controls at the bottom.
     const auto& tiles = indexOf(s).tiles();
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         EXPECT_GE(tiles[i].box.left, 0.0f);
         EXPECT_LE(tiles[i].box.right, 1024.0f);
         EXPECT_LE(tiles[i].box.bottom, 676.0f);
         for (std::size_t j = i + 1; j < tiles.size(); ++j)
-            EXPECT_TRUE(tiles[i].box.right <= tiles[j].box.left || tiles[j].box.right <= tiles[i].box.left ||
+            EXPECT_TRUE(tiles[i].page != tiles[j].page || tiles[i].box.right <= tiles[j].box.left || tiles[j].box.right <= tiles[i].box.left ||
                         tiles[i].box.bottom <= tiles[j].box.top || tiles[j].box.bottom <= tiles[i].box.top)
                 << i << " and " << j;
     }
 }
 
-TEST(LabIndex, GridGrowsWithTheScenesAndStaysOnTheBoard) {
-    for (const int count : {1, 4, 16, 17, 25, 30, 36}) {
-        const std::vector<render::Rect> boxes = lab::labTileBoxes(count);
-        ASSERT_EQ(static_cast<int>(boxes.size()), count);
-        EXPECT_GE(boxes.back().bottom - boxes.back().top, 80.0f) << count << " tiles";
-        EXPECT_LE(boxes.back().bottom, 676.0f) << count << " tiles";
-    }
+// The pictures show at about their drawn 160 x 120, and a press only reaches the page on show.
+TEST(LabIndex, PagesTurnByTheirControlsAndKeysAndStopAtTheEnds) {
+    Scene s("room_lab_index");
+    s.run(1);
+    lab::LabIndex& index = indexOf(s);
+    ASSERT_GE(index.pageCount(), 2) << "more scenes than one page holds";
+    EXPECT_GE(index.tiles().front().picture.bottom - index.tiles().front().picture.top, 100.0f);
+    const auto centre = [](const render::Rect& r) { return Vec2{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+    // A copy: the click leaves the room, and the index with it.
+    const lab::LabTile second = index.tiles()[lab::kLabTilesPerPage];
+    ASSERT_EQ(second.page, 1);
+
+    clickAt(s, centre(lab::kLabPreviousPage).x, centre(lab::kLabPreviousPage).y);
+    EXPECT_EQ(index.page(), 0) << "no page before the first";
+    EXPECT_FALSE(s.drew("Page 0 of " + std::to_string(index.pageCount())));
+    clickAt(s, centre(lab::kLabNextPage).x, centre(lab::kLabNextPage).y);
+    EXPECT_EQ(index.page(), 1);
+    s.run(1);
+    EXPECT_TRUE(s.drew("Page 2 of " + std::to_string(index.pageCount())));
+    for (int i = 0; i < index.pageCount() + 2; ++i) key(s, "page down");
+    EXPECT_EQ(index.page(), index.pageCount() - 1) << "no page after the last";
+    key(s, "left");
+    EXPECT_EQ(index.page(), index.pageCount() - 2);
+
+    while (index.page() != 1) key(s, index.page() > 1 ? "left" : "right");
+    clickAt(s, centre(second.box).x, centre(second.box).y);
+    EXPECT_EQ(s.room().name(), s.game().roomName(second.scene.room)) << "the first tile of page 2 opens";
 }
 
 // The path of the issue, as a new user walks it.
@@ -76,6 +105,7 @@ TEST(LabIndex, FromLevelOneToAScenePausedSteppedAndGraphedAndBack) {
         return s.game().roomName(t.scene.room) == "room_gas_pressure";
     });
     ASSERT_NE(gas, tiles.end());
+    for (int page = 0; page < gas->page; ++page) key(s, "right");
     clickAt(s, (gas->box.left + gas->box.right) / 2, (gas->box.top + gas->box.bottom) / 2);
     ASSERT_EQ(s.room().name(), "room_gas_pressure");
     s.run(20);
