@@ -1,6 +1,7 @@
 #include "level/level_types.h"
 
 #include "level/flow/arrows.h"
+#include "level/flow/level_hint.h"
 #include "level/flow/level_texts.h"
 #include "level/flow/replay.h"
 #include "level/flow/rover_start.h"
@@ -15,6 +16,7 @@ void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass<Replay>(kReplayType);
     types.registerClass<LevelDraw>(kLevelDrawType);
     types.registerClass<LastRoom>(kLastRoomType);
+    types.registerClass<LevelHint>(kLevelHintType);
     types.registerClass<ArrowNextRoom>(kArrowNextRoomType);
     types.registerClass<ArrowPrevRoom>(kArrowPrevRoomType);
     types.registerClass<LunarGround>(kLunarGroundType);
@@ -22,6 +24,7 @@ void registerTypes(runtime::TypeRegistry& types) {
 }
 
 void checkRoom(const core::RoomCheck& room) {
+    checkLevelHints(room.map);
     if (!room.levelRoom) return;
     roverStart(room.map, EntrySide::Left);
     roverStart(room.map, EntrySide::Right);
