@@ -148,9 +148,12 @@ class PlacedTerrain : public ::testing::Test {
   protected:
     void SetUp() override {
         content_ = makeTempDir("regolith-placed-terrain");
-        std::filesystem::copy(std::filesystem::path(REGOLITH_SOURCE_DIR) / "content", content_,
-                              std::filesystem::copy_options::recursive);
-        // A wall across room 02's flat ground.
+        const std::filesystem::path source(REGOLITH_SOURCE_DIR);
+        std::filesystem::copy(source / "content", content_, std::filesystem::copy_options::recursive);
+        // Room 02 as plain flat ground, whatever the level's own design, with a wall across it.
+        std::filesystem::copy(source / "tests/game/data/plain_levels", content_ / "rooms",
+                              std::filesystem::copy_options::overwrite_existing |
+                                  std::filesystem::copy_options::recursive);
         writePaths("wall.tmj", 90, R"([{"x": 0, "y": 0}, {"x": 0, "y": -300}])");
     }
     void TearDown() override { std::filesystem::remove_all(content_); }
