@@ -190,10 +190,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFact{"crystal_pin_flag_not_a_flag", "room_space_robot_13",
                 R"("crystal_minus_hangs", "type": "bool", "value": true)",
                 R"("crystal_minus_hangs", "type": "int", "value": 1)", "crystal_minus_hangs"},
-        BadFact{
-            "terrain_fill_unknown", "room_space_robot_04", R"("type": "obj_path_cntrl2", )",
-            R"("type": "obj_path_cntrl2", "properties": [{"name": "fill", "type": "string", "value": "cheese"}], )",
-            "fill"}),
+        BadFact{"terrain_fill_unknown", "room_space_robot_04", R"("name": "fill", "type": "string", "value": "ground")",
+                R"("name": "fill", "type": "string", "value": "cheese")", "fill"},
+        BadFact{"hint_without_text", "room_space_robot_01", R"("name": "text", "type": "string", "value": "Hold)",
+                R"("name": "words", "type": "string", "value": "Hold)", "text"},
+        BadFact{"hint_of_two_lines", "room_space_robot_02", R"(across: tap)", R"(across:\ntap)", "text"},
+        BadFact{"hint_longer_than_a_line", "room_space_robot_03", R"("value": "Too tall for the wheels: )",
+                R"("value": "Too tall for the wheels, too steep for the rover, too high to jump from the plain: )",
+                "text"}),
     [](const ::testing::TestParamInfo<BadFact>& info) { return std::string(info.param.name); });
 
 }  // namespace
