@@ -67,16 +67,16 @@ struct Scene {
     // How the liquid ended: how far apart its surface stands across the pool (the highest particle
     // of each 32 px strip between the walls) and how fast it still moves, so a faster step can be
     // seen not to have bought its speed with a rougher or livelier pool.
-    void reportSettling(benchmark::State& state) const {
-        constexpr float kLeft = 60.0f, kRight = 920.0f, kStrip = 32.0f;
-        std::vector<float> tops(static_cast<std::size_t>((kRight - kLeft) / kStrip), 1e9f);
+    void reportSettling(benchmark::State& state, float left, float right) const {
+        constexpr float kStrip = 32.0f;
+        std::vector<float> tops(static_cast<std::size_t>((right - left) / kStrip), 1e9f);
         float speeds = 0.0f;
         int alive = 0;
         for (int id = 0; id < fluid->count(); ++id) {
             const auto p = fluid->particle(id);
             speeds += std::hypot(p.vx, p.vy);
             ++alive;
-            const int strip = static_cast<int>((p.x - kLeft) / kStrip);
+            const int strip = static_cast<int>((p.x - left) / kStrip);
             if (strip >= 0 && strip < static_cast<int>(tops.size())) tops[strip] = std::min(tops[strip], p.y);
         }
         const auto [low, high] = std::minmax_element(tops.begin(), tops.end());
@@ -85,16 +85,21 @@ struct Scene {
     }
 };
 
-// 4000 particles of radius 8 made as a grid 16 px across and 8 down, falling into a box.
-void BM_BlockSettlingInBox(benchmark::State& state) {
+// A block of radius-8 particles made as a grid 16 px across and 8 down from (100, 50), as the
+// largest water scene makes it, falling into a box whose inner walls stand at x = 60 and innerRight,
+// from wallTop down to the floor, whose top is at floorTop.
+void playBlock(benchmark::State& state, int columns, int rows, float innerRight, float floorTop,
+               float wallTop) {
     for (auto _ : state) {
         state.PauseTiming();
         Scene scene(8.0f, 0.5f, 0.1f);
-        addBox(*scene.ground, 490.0f, 760.0f, 430.0f, 20.0f);
-        addBox(*scene.ground, 40.0f, 400.0f, 20.0f, 380.0f);
-        addBox(*scene.ground, 940.0f, 400.0f, 20.0f, 380.0f);
-        for (int row = 0; row < 80; ++row) {
-            for (int column = 0; column < 50; ++column) {
+        const float wallHalf = 0.5f * (floorTop + 40.0f - wallTop);
+        addBox(*scene.ground, 0.5f * (60.0f + innerRight), floorTop + 20.0f, 0.5f * (innerRight - 60.0f),
+               20.0f);
+        addBox(*scene.ground, 40.0f, wallTop + wallHalf, 20.0f, wallHalf);
+        addBox(*scene.ground, innerRight + 20.0f, wallTop + wallHalf, 20.0f, wallHalf);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
                 ParticleDef def;
                 def.x = 100.0f + 16.0f * static_cast<float>(column);
                 def.y = 50.0f + 8.0f * static_cast<float>(row);
@@ -103,10 +108,23 @@ void BM_BlockSettlingInBox(benchmark::State& state) {
         }
         state.ResumeTiming();
         scene.play(state, 600, [](int) {});
-        scene.reportSettling(state);
+        scene.reportSettling(state, 60.0f, innerRight);
     }
 }
+
+// 4000 particles, a 50 × 80 grid, in a box 860 px wide.
+void BM_BlockSettlingInBox(benchmark::State& state) {
+    playBlock(state, 50, 80, 920.0f, 740.0f, 20.0f);
+}
 BENCHMARK(BM_BlockSettlingInBox)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 64000 particles, the same block sixteen times as wide (800 × 80) in a box sixteen times as wide:
+// every particle meets what it meets in the 4000-particle block, so the step's cost per particle
+// should stay as it is, and only how the field outgrows the caches can change it.
+void BM_WideBlockSettlingInBox(benchmark::State& state) {
+    playBlock(state, 800, 80, 12920.0f, 740.0f, 20.0f);
+}
+BENCHMARK(BM_WideBlockSettlingInBox)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 2000 viscous, colour-mixing particles poured onto a slope, running down it into a basin: rows of
 // 25 at the rest spacing, one row every 4 frames at 180 px/s, so the stream is made no denser than

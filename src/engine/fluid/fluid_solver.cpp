@@ -33,12 +33,15 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
     grid_.build(predictedX_, predictedY_, reach / kCellsPerReach);
     work_.resize(n);
     slotToWork_.assign(store.slotCount(), -1);
-    const auto order = grid_.order();
+    // Walked in the store's order, so that the reads run through the store's arrays one after the
+    // other and only the writes land out of order: in a field larger than the caches, a load out of
+    // order stalls the walk and a store out of order does not.
+    const auto rank = grid_.rank();
     work_.freshCount = 0;
     work_.allPlainWater = true;
     work_.uniformMass = true;
-    for (int s = 0; s < n; ++s) {
-        const int k = order[s], slot = live[k];
+    for (int k = 0; k < n; ++k) {
+        const int s = rank[k], slot = live[k];
         work_.x0[s] = store.x[slot];
         work_.y0[s] = store.y[slot];
         work_.vx[s] = store.vx[slot] * speedKept + gravity.x * dt;

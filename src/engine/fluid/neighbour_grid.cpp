@@ -14,7 +14,7 @@ constexpr int kMaxCells = 1 << 18;
 void NeighbourGrid::reserve(int n) {
     inputCell_.reserve(n);
     sortedCell_.reserve(n);
-    order_.reserve(n);
+    rank_.reserve(n);
     cellStart_.reserve(kMaxCells + 1);
 }
 
@@ -55,11 +55,11 @@ void NeighbourGrid::build(std::span<const float> x, std::span<const float> y, fl
     }
     for (int c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
     // Scatter using cellStart_ as running cursors, then shift them back into starts.
-    order_.resize(n);
+    rank_.resize(n);
     sortedCell_.resize(n);
     for (int i = 0; i < n; ++i) {
         const int at = cellStart_[inputCell_[i]]++;
-        order_[at] = i;
+        rank_[i] = at;
         sortedCell_[at] = inputCell_[i];
     }
     for (int c = cells; c > 0; --c) cellStart_[c] = cellStart_[c - 1];

@@ -9,11 +9,11 @@ namespace regolith::fluid {
 
 class NeighbourGrid {
   public:
-    // Sorts n points into cells no smaller than minCell; order() then maps sorted index -> input index.
+    // Sorts n points into cells no smaller than minCell; rank() then maps input index -> sorted index.
     void build(std::span<const float> x, std::span<const float> y, float minCell);
     void reserve(int n);
 
-    std::span<const int> order() const { return {order_.data(), order_.size()}; }
+    std::span<const int> rank() const { return {rank_.data(), rank_.size()}; }
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     int cellOf(int sorted) const { return sortedCell_[sorted]; }
@@ -29,7 +29,7 @@ class NeighbourGrid {
     std::vector<int> inputCell_;
     std::vector<int> sortedCell_;
     std::vector<int> cellStart_;
-    std::vector<int> order_;
+    std::vector<int> rank_;
 };
 
 }  // namespace regolith::fluid
