@@ -1,6 +1,8 @@
 // Step time of the particle fluid in the two heaviest kinds of scene: a big block of water falling
-// into a box and settling, and a viscous, colour-mixing liquid pouring down a slope. Each run plays
-// the whole scene and reports the median and 90th percentile of the fluid's own step time.
+// into a box and settling (and the same block sixteen times as wide, to see the cost per particle
+// hold in a field larger than the caches), and a viscous, colour-mixing liquid pouring down a slope.
+// Each run plays the whole scene and reports the median and 90th percentile of the fluid's own step
+// time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
