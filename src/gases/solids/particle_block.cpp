@@ -27,7 +27,9 @@ std::size_t extremeAlong(const fluid::ParticleSystem& particles, const SpinningP
 }  // namespace
 
 void ParticleBlock::make(runtime::Room& room, physics::Vec2 centre, int category) {
-    makeSpinningGroup(room, heatGroup(centre, kHalfSize, kHalfSize, true, category), molecules);
+    fluid::GroupDef def = heatGroup(centre, kHalfSize, kHalfSize, true, category);
+    def.density = density;
+    makeSpinningGroup(room, def, molecules);
     const fluid::ParticleSystem& particles = room.particles();
     corners = {
         extremeAlong(particles, molecules, -1.0f, -1.0f), extremeAlong(particles, molecules, 1.0f, -1.0f),

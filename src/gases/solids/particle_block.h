@@ -21,6 +21,8 @@ struct ParticleBlock {
     std::array<std::size_t, 4> corners{};
     // The corners where they were last drawn; all at (0, 0) until the block exists.
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+    // kg/m² of the block when it is made; 0 makes it as dense as the field.
+    float density = 0.0f;
 
     bool exists() const { return !molecules.empty(); }
     void make(runtime::Room& room, physics::Vec2 centre, int category);

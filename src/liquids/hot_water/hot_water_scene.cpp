@@ -83,6 +83,7 @@ void HotWaterGrpCntrl::onTimer(int timer) {
     if (timer != kBlockTimer) return;
     hard_object = 1;
     gases::putOutFlames(room());
+    block.density = kBlockDensity;
     block.make(room(), kBlockAt, 2);
 }
 

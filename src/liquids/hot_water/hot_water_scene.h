@@ -74,6 +74,9 @@ class HotWaterGrpCntrl : public HotWaterScene {
     static constexpr float kWaterHalfWidth = 100.0f;
     static constexpr float kWaterHalfHeight = 120.0f;
     static constexpr physics::Vec2 kBlockAt{520.0f, 200.0f};
+    // Half as dense as the water, so it floats half under: sunk, it would lift the water over the
+    // vessel's rim.
+    static constexpr float kBlockDensity = 0.05f;
 
     void onCreate() override;
     void onTimer(int timer) override;
