@@ -1,6 +1,7 @@
 #include "mechanisms/mechanism_types.h"
 
 #include <memory>
+#include <string_view>
 
 #include "core/placed_properties.h"
 #include "mechanisms/cave_liquids/drip_emitter.h"
@@ -79,14 +80,19 @@ void checkFill(const core::PlacedProperties& props) {
                    "is '" + fill + "', not one of ground, ceiling, rock, cave, lava_cave, none");
 }
 
-// The placed builder names its path asset: a whole number of a path that exists.
-void checkPlacedPath(const core::RoomCheck& room, const core::PlacedProperties& props) {
-    const double path = props.number(kPathAssetProperty, -1, 0, 1e6);
-    if (path < 0) props.fail(kPathAssetProperty, "is missing: the number of the path asset to build");
-    if (path != static_cast<int>(path)) props.fail(kPathAssetProperty, "must be a whole number");
+// A placed object's path asset: a whole number of a path that exists. `absent` is the path taken
+// when the object names none, or -1 when it must name one.
+void checkNamedPath(const core::RoomCheck& room, const core::PlacedProperties& props, std::string_view name,
+                    int absent) {
+    const double path = props.number(name, absent, 0, 1e6);
+    if (path < 0) props.fail(name, "is missing: the number of the path asset to build");
+    if (path != static_cast<int>(path)) props.fail(name, "must be a whole number");
     if (!room.paths.count(static_cast<int>(path)))
-        props.fail(kPathAssetProperty,
-                   "names path " + std::to_string(static_cast<int>(path)) + ", which does not exist");
+        props.fail(name, "names path " + std::to_string(static_cast<int>(path)) + ", which does not exist");
+}
+
+void checkPlacedPath(const core::RoomCheck& room, const core::PlacedProperties& props) {
+    checkNamedPath(room, props, kPathAssetProperty, -1);
     props.flag(kBorderMarkersProperty, false);
 }
 
@@ -100,6 +106,8 @@ void checkPlacedTerrain(const core::RoomCheck& room) {
             checkFill(props);
             checkPlacedPath(room, props);
         }
+        if (placed.type == kLavaCntrlType.name() || placed.type == kLotWaterCntrlType.name())
+            checkNamedPath(room, props, kBasinPathProperty, kDefaultBasinPath);
         for (const PathMember& member : kPathMembers) {
             if (placed.type != member.type->name()) continue;
             checkFill(props);

@@ -1,5 +1,7 @@
 #pragma once
 // The cave liquids that are made all at once when their controller is made.
+#include <string_view>
+
 #include "mechanisms/cave_liquids/cave_liquid.h"
 
 namespace regolith::mechanisms {
@@ -12,7 +14,13 @@ class LavaBlock : public CaveLiquidController {
     void onDraw() override;
 };
 
-// obj_lava_cntrl and obj_lot_water_cntrl: the hollow of path asset 0, filled at rest.
+// A pool fills path asset 0 unless its placed property `path` names another, so that a level can
+// hold a pool in a hollow of its own terrain.
+inline constexpr std::string_view kBasinPathProperty = "path";
+inline constexpr int kDefaultBasinPath = 0;
+int basinPathOf(const runtime::Entity& basin);
+
+// obj_lava_cntrl and obj_lot_water_cntrl: the hollow of their path asset, filled at rest.
 class BasinFillController : public CaveLiquidController {
   public:
     explicit BasinFillController(const CaveLiquid& liquid) : CaveLiquidController(liquid) {}
