@@ -152,6 +152,24 @@ TEST_P(LiquidRooms, PoolInTheTerrainAndNeverLeak) {
     EXPECT_LE(*lowest - *highest, 32.0f) << "the pool's top, from " << *highest << " to " << *lowest;
 }
 
+// A pool that names a path of its own fills that path's hollows and no other: room 20 pours lava
+// into the two pits of its floor (path 200) from the outline of path 201, and after it has settled
+// every particle lies in a pit, below the unbroken slope (path 12) and above the pit's floor.
+TEST(BasinFill, APoolNamingItsOwnPathStaysInThePitsOfItsFloor) {
+    Scene s("room_space_robot_20");
+    s.run(1500);
+    const std::vector<physics::Vec2>& pitted = s.game().paths().at(200);
+    const std::vector<physics::Vec2>& slope = s.game().paths().at(12);
+    const fluid::ParticleSystem& particles = s.room().particles();
+    ASSERT_GT(particles.count(), 0);
+    int outOfThePits = 0;
+    for (int id : particles.liveIds()) {
+        const fluid::ParticleState p = particles.particle(id);
+        outOfThePits += p.y < floorAt(slope, p.x) || p.y > floorAt(pitted, p.x) + 8.0f ? 1 : 0;
+    }
+    EXPECT_EQ(outOfThePits, 0) << "of " << particles.count();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Mechanisms, LiquidRooms,
     ::testing::Values(LiquidRoom{"room_space_robot_07", 0, 3000}, LiquidRoom{"room_space_robot_09", 5, 5000},
