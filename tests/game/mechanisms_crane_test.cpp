@@ -185,5 +185,11 @@ TEST(Crane, TheClawsGripARockAndCarryItAcrossTheRoom) {
     for (float reach : {-47.0f, -58.0f}) carryAcross("room_space_robot_07", "obj_big_rock", reach);
 }
 
+// A crystal is smaller and far lighter than a rock: only its friction on the jaws holds it, over
+// the mouth of room 19's well and on to the far shelf.
+TEST(Crane, TheClawsGripACrystalAndCarryItOverTheWell) {
+    for (float reach : {-47.0f, -58.0f}) carryAcross("room_space_robot_19", "obj_crystal_plus", reach);
+}
+
 }  // namespace
 }  // namespace regolith::testing
