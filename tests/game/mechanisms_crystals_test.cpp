@@ -25,23 +25,24 @@ TEST(Crystals, APinBreaksOnlyStrictlyAboveFifty) {
 
 // Its own weight does not break the pin; a hard pull does, in the frame it comes, and for good.
 TEST(Crystals, AHangingCrystalHoldsItsWeightAndFallsWhenPulledHard) {
+    // A crystal of our own, high in the open sky of a room whose minus crystals hang, so that the
+    // level's layout does not matter.
     Scene s("room_space_robot_12");
+    auto* crystal = dynamic_cast<Crystal*>(s.room().create(mechanisms::kCrystalMinusType, 400, 150));
     s.run(120);
-    Crystal* crystal = firstCrystal(s, mechanisms::kCrystalMinusType);
-    ASSERT_NE(crystal, nullptr);
     ASSERT_FALSE(crystal->j1.empty());
     const runtime::Entity* pin = s.room().find(crystal->ip4);
     ASSERT_NE(pin, nullptr);
     EXPECT_TRUE(pin->visible);
     EXPECT_FLOAT_EQ(pin->x, 400.0f - 5.0f);
-    EXPECT_FLOAT_EQ(pin->y, 300.0f - 32.0f);
+    EXPECT_FLOAT_EQ(pin->y, 150.0f - 32.0f);
     EXPECT_NEAR(std::hypot(crystal->x - pin->x, crystal->y - pin->y), 32.4f, 1.0f) << "still on its pin";
 
     s.room().world().applyForce(crystal->body(), {0.0f, 500.0f}, {crystal->x, crystal->y});
     s.run(2);  // the pull's step, then the test that reads it
     EXPECT_TRUE(crystal->j1.empty());
     s.run(60);
-    EXPECT_GT(crystal->y, 300.0f + 40.0f) << "it fell";
+    EXPECT_GT(crystal->y, 150.0f + 40.0f) << "it fell";
 }
 
 TEST(Crystals, OutsideItsPinRoomsACrystalIsFreeFromTheStart) {
