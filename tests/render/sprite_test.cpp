@@ -171,6 +171,33 @@ TEST_F(SpritePlacement, ConvexWindowsShowTheImageBeneathThemAndNothingPastIt) {
     EXPECT_EQ(frame.at(25, 5), kBack) << "past the frame's edge";
 }
 
+// Copies drawn in one go must land on the very pixels, with the very samples, that drawing each in
+// turn gives: overlapping, at fractional positions that filter across the frame's colour edge,
+// added up, under a fractional view offset.
+TEST_F(SpritePlacement, CopiesInOneDrawMatchDrawingEachInTurn) {
+    const auto sprite = Sprite::load(dataFile("strip.svg"), 2, 9.5f, 4.25f);
+    const std::vector<Vec2> points{{30.3f, 20.7f}, {37.85f, 22.1f}, {33.5f, 26.5f}, {60.0f, 40.0f}, {61.2f, 40.9f}};
+    auto draw = [&](bool together) {
+        canvas.beginFrame();
+        canvas.clear(kBlack, 1.0f);
+        canvas.setViewOffset(0.4f, -0.3f);
+        canvas.setBlend(kBlendAdd);
+        if (together) {
+            canvas.drawSpriteCopies(*sprite, 0, points, Rgb{200, 255, 120}, 0.6f);
+        } else {
+            for (const Vec2& p : points)
+                canvas.drawSprite(*sprite, 0, p.x, p.y, 1.0f, 1.0f, 0.0f, Rgb{200, 255, 120}, 0.6f);
+        }
+        canvas.setViewOffset(0.0f, 0.0f);
+        return canvas.readFrame();
+    };
+    const Pixels oneByOne = draw(false);
+    const Pixels together = draw(true);
+    ASSERT_FALSE(together.empty());
+    EXPECT_TRUE(together.rgba == oneByOne.rgba);
+    EXPECT_NE(together.at(35, 23), kBack) << "the copies were drawn";
+}
+
 TEST_F(SpritePlacement, ViewOffsetMovesEverythingDrawn) {
     const auto sprite = Sprite::load(dataFile("strip.svg"), 2, 0, 0);
     canvas.setViewOffset(1000, 2000);

@@ -279,6 +279,18 @@ void Canvas::drawSprite(const Sprite& sprite, int frame, float x, float y, float
     drawTexture(texture, dest, -angleDegCcw, &center, static_cast<SDL_RendererFlip>(flip), tint, alpha);
 }
 
+void Canvas::drawSpriteCopies(const Sprite& sprite, int frame, std::span<const Vec2> points, Rgb tint,
+                              float alpha) {
+    if (points.empty() || !prepare()) return;
+    SDL_Texture* texture = spriteTexture(sprite, frame);
+    if (texture == nullptr) return;
+    const Vec2 size{static_cast<float>(sprite.width()), static_cast<float>(sprite.height())};
+    const SDL_Color color = withAlpha(tint, alpha);
+    for (const Vec2& p : points)
+        mesh_.addTexturedBox({p.x - viewX_ - sprite.originX(), p.y - viewY_ - sprite.originY()}, size, color);
+    submit(texture);
+}
+
 void Canvas::drawSpriteStretched(const Sprite& sprite, int frame, float x, float y, float width, float height,
                                  Rgb tint, float alpha) {
     if (!prepare()) return;

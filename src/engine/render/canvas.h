@@ -104,6 +104,9 @@ class Canvas {
     // The origin lands on (x, y); scale first (negative mirrors), then rotation about the origin.
     void drawSprite(const Sprite& sprite, int frame, float x, float y, float xscale, float yscale,
                     float angleDegCcw, Rgb tint, float alpha);
+    // The frame unscaled and unturned with its origin at each point, all in one draw: the same
+    // pixels as drawSprite at each point in turn, at the cost of one draw however many there are.
+    void drawSpriteCopies(const Sprite& sprite, int frame, std::span<const Vec2> points, Rgb tint, float alpha);
     // Fills the box with top-left (x, y); the origin plays no part.
     void drawSpriteStretched(const Sprite& sprite, int frame, float x, float y, float width, float height,
                              Rgb tint, float alpha);

@@ -36,6 +36,17 @@ void Mesh::addRect(Vec2 topLeft, Vec2 bottomRight, SDL_Color color) {
     addQuad(topLeft, {bottomRight.x, topLeft.y}, bottomRight, {topLeft.x, bottomRight.y}, color);
 }
 
+void Mesh::addTexturedBox(Vec2 topLeft, Vec2 size, SDL_Color color) {
+    const float right = topLeft.x + size.x, bottom = topLeft.y + size.y;
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{topLeft.x, topLeft.y}, color, SDL_FPoint{0.0f, 0.0f}});
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{right, topLeft.y}, color, SDL_FPoint{1.0f, 0.0f}});
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{topLeft.x, bottom}, color, SDL_FPoint{0.0f, 1.0f}});
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{right, bottom}, color, SDL_FPoint{1.0f, 1.0f}});
+    // The two triangles of a strip over those corners, in the order a strip hands them on.
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+}
+
 void Mesh::addDisc(Vec2 centre, float radius, SDL_Color color) {
     if (radius <= 0.0f) return;
     const int n = discSegments(radius);

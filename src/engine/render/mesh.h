@@ -19,6 +19,9 @@ class Mesh {
     // A convex polygon as a fan from its first corner, moved by -shift, cut to the image laid
     // with its top-left at (0, 0) (the renderer takes no texture coordinate outside the image),
     // each corner showing the image pixel beneath it.
+    // A whole texture laid on the box, split into triangles as the renderer splits a copy of it,
+    // so that it lands on exactly the pixels, with exactly the samples, of a copy.
+    void addTexturedBox(Vec2 topLeft, Vec2 size, SDL_Color color);
     void addTexturedConvex(std::span<const Vec2> corners, SDL_Color color, Vec2 shift, Vec2 imageSize);
     // A convex polygon in one colour, a fan from its first corner (corners in either order), moved
     // by -shift.

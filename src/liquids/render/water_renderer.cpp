@@ -12,7 +12,7 @@ constexpr float kHighlightStrength = 0.2f;
 }  // namespace
 
 void SplatPen::at(float x, float y) const {
-    canvas_.drawSprite(sprite_, 0, x, y, 1.0f, 1.0f, 0.0f, render::kWhite, 1.0f);
+    points_.push_back({x, y});
     // A pixel of margin: a splat at a fractional position is filtered into the pixels it touches.
     const float left = x - sprite_.originX() - 1.0f, top = y - sprite_.originY() - 1.0f;
     covered_ = covered_.united({left, top, left + static_cast<float>(sprite_.width()) + 2.0f,
@@ -87,7 +87,9 @@ void WaterRenderer::splatLayer(int layer, const LayerSplats& splat, const render
     canvas_.clearRect(waterDrawn_[index], kClearWhite, 0.0f);
     canvas_.setBlend(render::kBlendAdd);
     render::Rect covered;
-    splat(layer, SplatPen(canvas_, sprite, covered));
+    splats_.clear();
+    splat(layer, SplatPen(sprite, splats_, covered));
+    canvas_.drawSpriteCopies(sprite, 0, splats_, render::kWhite, 1.0f);
     waterDrawn_[index] = covered.wholePixels();
     sharpen(waterDrawn_[index]);
     canvas_.resetTarget();

@@ -24,17 +24,18 @@ class Entity;
 
 namespace regolith::liquids {
 
-// Draws one splat at a particle's position into the layer being built, and keeps the box that the
-// layer's splats cover.
+// Takes one splat at a particle's position for the layer being built, and keeps the box that the
+// layer's splats cover. The layer's splats are drawn together once all are in: one draw per layer
+// rather than one per particle.
 class SplatPen {
   public:
-    SplatPen(render::Canvas& canvas, const render::Sprite& sprite, render::Rect& covered)
-        : canvas_(canvas), sprite_(sprite), covered_(covered) {}
+    SplatPen(const render::Sprite& sprite, std::vector<Vec2>& points, render::Rect& covered)
+        : sprite_(sprite), points_(points), covered_(covered) {}
     void at(float x, float y) const;
 
   private:
-    render::Canvas& canvas_;
     const render::Sprite& sprite_;
+    std::vector<Vec2>& points_;
     render::Rect& covered_;
 };
 
@@ -81,6 +82,7 @@ class WaterRenderer {
     // Per target, the box outside which it is clear: what the last frame drew there.
     std::vector<render::Rect> waterDrawn_;
     std::vector<render::Rect> highlightDrawn_;
+    std::vector<Vec2> splats_;  // kept between frames to spare allocations
 };
 
 // The renderer of a controller's scene row, with the game's splat sprites.
