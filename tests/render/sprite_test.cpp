@@ -157,6 +157,26 @@ TEST_F(SpritePlacement, FilteringNeverBleedsTheNeighbouringFrameIn) {
     for (int y = 220; y < 290; y += 10) EXPECT_EQ(frame.at(100, y), kGreen) << "left edge at y " << y;
 }
 
+// A copy that lands texel on pixel is drawn unfiltered, and an opaque one unblended; neither may
+// leak into the draws around it: one off the texel grid in the same frame still filters across the
+// frame's colour edge, a translucent one still lets the background through, and one with a tint
+// still takes it.
+TEST_F(SpritePlacement, OnTexelShortcutsLeaveOtherDrawsOfTheSameSpriteAlone) {
+    const auto sprite = Sprite::load(dataFile("strip.svg"), 2, 0, 0);
+    canvas.clear({0, 100, 0}, 1.0f);
+    canvas.drawSprite(*sprite, 0, 100, 100, 1, 1, 0, kWhite, 1.0f);
+    canvas.drawSprite(*sprite, 0, 100.5f, 200, 1, 1, 0, kWhite, 1.0f);
+    canvas.drawSprite(*sprite, 0, 100, 300, 1, 1, 0, kWhite, 0.5f);
+    canvas.drawSprite(*sprite, 0, 100, 400, 1, 1, 0, {128, 128, 128}, 1.0f);
+    const Pixels frame = canvas.readFrame();
+    EXPECT_EQ(frame.at(109, 104), kRed);
+    EXPECT_EQ(frame.at(110, 104), kBlue);
+    const Rgba edge = frame.at(110, 204);
+    EXPECT_TRUE(edge.r > 60 && edge.b > 60) << "filtered across the edge: " << edge;
+    EXPECT_TRUE(colorNear(frame.at(105, 304), {128, 50, 0, 191}, 2));
+    EXPECT_TRUE(colorNear(frame.at(105, 404), {128, 0, 0, 255}, 1));
+}
+
 // The image lies at room (0, 0): a polygon shows what is beneath it, and nothing past the image.
 TEST_F(SpritePlacement, ConvexWindowsShowTheImageBeneathThemAndNothingPastIt) {
     const auto sprite = Sprite::load(dataFile("strip.svg"), 2, 7, 3);  // the origin plays no part

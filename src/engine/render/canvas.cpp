@@ -243,29 +243,60 @@ void Canvas::submit(SDL_Texture* texture) {
 
 void Canvas::drawTexture(SDL_Texture* texture, const SDL_FRect& dest, double angleCw,
                          const SDL_FPoint* center, SDL_RendererFlip flip, Rgb tint, float alpha) {
-    SDL_SetTextureBlendMode(texture, toSdlBlendMode(state_.blend));
+    drawTexture(texture, toSdlBlendMode(state_.blend), dest, angleCw, center, flip, tint, alpha);
+}
+
+void Canvas::drawTexture(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FRect& dest, double angleCw,
+                         const SDL_FPoint* center, SDL_RendererFlip flip, Rgb tint, float alpha) {
+    SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, alphaByte(alpha));
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angleCw, center, flip);
 }
 
-SDL_Texture* Canvas::spriteTexture(const Sprite& sprite, int frame) {
-    std::vector<TexturePtr>& frames = spriteTextures_[sprite.id()];
+Canvas::SpriteTexture* Canvas::spriteTexture(const Sprite& sprite, int frame) {
+    std::vector<SpriteTexture>& frames = spriteTextures_[sprite.id()];
     frames.resize(static_cast<std::size_t>(sprite.frames()));
-    TexturePtr& texture = frames[static_cast<std::size_t>(sprite.wrapFrame(frame))];
-    if (texture) return texture.get();
+    SpriteTexture& entry = frames[static_cast<std::size_t>(sprite.wrapFrame(frame))];
+    if (entry.texture) return &entry;
     const SurfacePtr image = sprite.frameImage(frame);
     if (!image) return nullptr;
-    texture.reset(SDL_CreateTextureFromSurface(renderer_, image.get()));
+    entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, image.get()));
+    if (!entry.texture) return nullptr;
     // Sprites turn and scale: filtering keeps their edges smooth.
-    if (texture) SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return texture.get();
+    entry.scale = SDL_ScaleModeLinear;
+    SDL_SetTextureScaleMode(entry.texture.get(), entry.scale);
+    const std::vector<std::uint8_t> alpha = sprite.frameAlpha(frame);
+    entry.opaque = std::all_of(alpha.begin(), alpha.end(), [](std::uint8_t a) { return a == 255; });
+    return &entry;
+}
+
+void Canvas::useScale(SpriteTexture& sprite, SDL_ScaleMode scale) {
+    if (scale == sprite.scale) return;
+    // The mode is the texture's, not the draw's: draws still queued must keep the old one.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(sprite.texture.get(), scale);
+    sprite.scale = scale;
+}
+
+// Filtering a copy that lands pixel on texel, and blending an opaque one in the normal pair, change
+// nothing, yet on a software renderer they are most of what a full-screen backdrop costs to draw.
+void Canvas::drawSpriteTexture(SpriteTexture& sprite, const SDL_FRect& dest, double angleCw,
+                               const SDL_FPoint* center, SDL_RendererFlip flip, Rgb tint, float alpha) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(sprite.texture.get(), nullptr, nullptr, &w, &h);
+    const bool onTexels = angleCw == 0.0 && dest.w == static_cast<float>(w) && dest.h == static_cast<float>(h) &&
+                          dest.x == std::floor(dest.x) && dest.y == std::floor(dest.y);
+    useScale(sprite, onTexels ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const bool covers = sprite.opaque && alphaByte(alpha) == 255 && state_.blend == kBlendNormal;
+    drawTexture(sprite.texture.get(), covers ? SDL_BLENDMODE_NONE : toSdlBlendMode(state_.blend), dest, angleCw,
+                center, flip, tint, alpha);
 }
 
 void Canvas::drawSprite(const Sprite& sprite, int frame, float x, float y, float xscale, float yscale,
                         float angleDegCcw, Rgb tint, float alpha) {
     if (!prepare()) return;
-    SDL_Texture* texture = spriteTexture(sprite, frame);
+    SpriteTexture* texture = spriteTexture(sprite, frame);
     if (texture == nullptr) return;
     const float w = static_cast<float>(sprite.width()) * std::abs(xscale);
     const float h = static_cast<float>(sprite.height()) * std::abs(yscale);
@@ -276,14 +307,16 @@ void Canvas::drawSprite(const Sprite& sprite, int frame, float x, float y, float
     const SDL_FRect dest{x - viewX_ - center.x, y - viewY_ - center.y, w, h};
     const int flip = (xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (yscale < 0 ? SDL_FLIP_VERTICAL : 0);
     // SDL turns clockwise on a y-down screen.
-    drawTexture(texture, dest, -angleDegCcw, &center, static_cast<SDL_RendererFlip>(flip), tint, alpha);
+    drawSpriteTexture(*texture, dest, -angleDegCcw, &center, static_cast<SDL_RendererFlip>(flip), tint, alpha);
 }
 
 void Canvas::drawSpriteCopies(const Sprite& sprite, int frame, std::span<const Vec2> points, Rgb tint,
                               float alpha) {
     if (points.empty() || !prepare()) return;
-    SDL_Texture* texture = spriteTexture(sprite, frame);
-    if (texture == nullptr) return;
+    SpriteTexture* entry = spriteTexture(sprite, frame);
+    if (entry == nullptr) return;
+    useScale(*entry, SDL_ScaleModeLinear);
+    SDL_Texture* texture = entry->texture.get();
     const Vec2 size{static_cast<float>(sprite.width()), static_cast<float>(sprite.height())};
     const SDL_Color color = withAlpha(tint, alpha);
     for (const Vec2& p : points)
@@ -294,10 +327,10 @@ void Canvas::drawSpriteCopies(const Sprite& sprite, int frame, std::span<const V
 void Canvas::drawSpriteStretched(const Sprite& sprite, int frame, float x, float y, float width, float height,
                                  Rgb tint, float alpha) {
     if (!prepare()) return;
-    SDL_Texture* texture = spriteTexture(sprite, frame);
+    SpriteTexture* texture = spriteTexture(sprite, frame);
     if (texture == nullptr) return;
     const SDL_FRect dest{x - viewX_, y - viewY_, width, height};
-    drawTexture(texture, dest, 0.0, nullptr, SDL_FLIP_NONE, tint, alpha);
+    drawSpriteTexture(*texture, dest, 0.0, nullptr, SDL_FLIP_NONE, tint, alpha);
 }
 
 Font& Canvas::currentFont() {
@@ -377,8 +410,10 @@ void Canvas::fillCircle(float x, float y, float radius) {
 void Canvas::fillConvexWithSprite(const Sprite& sprite, int frame, std::span<const std::vector<Vec2>> pieces,
                                   Rgb tint, float alpha) {
     if (!prepare()) return;
-    SDL_Texture* texture = spriteTexture(sprite, frame);
-    if (texture == nullptr) return;
+    SpriteTexture* entry = spriteTexture(sprite, frame);
+    if (entry == nullptr) return;
+    useScale(*entry, SDL_ScaleModeLinear);
+    SDL_Texture* texture = entry->texture.get();
     const SDL_Color color = withAlpha(tint, alpha);
     const Vec2 size{static_cast<float>(sprite.width()), static_cast<float>(sprite.height())};
     for (const std::vector<Vec2>& piece : pieces)

@@ -156,6 +156,12 @@ class Canvas {
     struct Box {
         float left, top, right, bottom;
     };
+    // A sprite frame's texture, and what decides how cheaply it can be drawn.
+    struct SpriteTexture {
+        TexturePtr texture;
+        bool opaque = false;  // every pixel of the frame at full alpha
+        SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    };
     struct Target {
         int width = 0, height = 0;
         TexturePtr texture;  // null when lost (or when there are no pixels)
@@ -167,7 +173,11 @@ class Canvas {
     SDL_Texture* currentTexture() const;
     Pixels read(SDL_Texture* texture);
     TexturePtr makeTargetTexture(int width, int height);
-    SDL_Texture* spriteTexture(const Sprite& sprite, int frame);
+    SpriteTexture* spriteTexture(const Sprite& sprite, int frame);
+    void useScale(SpriteTexture& sprite, SDL_ScaleMode scale);
+    // Draws a sprite frame into `dest`: unfiltered and unblended where that gives the same pixels.
+    void drawSpriteTexture(SpriteTexture& sprite, const SDL_FRect& dest, double angleCw, const SDL_FPoint* center,
+                           SDL_RendererFlip flip, Rgb tint, float alpha);
     Font& currentFont();
     SDL_Color drawColor() const;
     // Corners in any order, moved by the view offset.
@@ -177,6 +187,8 @@ class Canvas {
     // The whole texture into `dest`, in the current blend pair.
     void drawTexture(SDL_Texture* texture, const SDL_FRect& dest, double angleCw, const SDL_FPoint* center,
                      SDL_RendererFlip flip, Rgb tint, float alpha);
+    void drawTexture(SDL_Texture* texture, SDL_BlendMode blend, const SDL_FRect& dest, double angleCw,
+                     const SDL_FPoint* center, SDL_RendererFlip flip, Rgb tint, float alpha);
 
     SDL_Renderer* renderer_;
     TexturePtr frame_;
@@ -188,7 +200,7 @@ class Canvas {
     std::vector<DrawnText> drawnTexts_;
     std::unordered_map<std::int32_t, Target> targets_;
     std::int32_t lastTargetId_ = 0;
-    std::unordered_map<std::uint64_t, std::vector<TexturePtr>> spriteTextures_;  // by sprite id, frame
+    std::unordered_map<std::uint64_t, std::vector<SpriteTexture>> spriteTextures_;  // by sprite id, frame
     TextCache textCache_{256};
     std::unique_ptr<Font> defaultFont_;  // opened on first use
     Mesh mesh_;                          // kept between shapes to spare allocations

@@ -115,11 +115,18 @@ void Display::present() {
     SDL_Renderer* r = renderer_.get();
     SDL_Texture* frame = canvas_->shownTexture();
     SDL_SetRenderTarget(r, nullptr);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    // A window of the field's size shows the frame pixel for pixel: nothing is left over for the
+    // letterbox bars, and filtering would change nothing but the cost of a copy.
+    const bool fieldSized = w == kFieldWidth && h == kFieldHeight;
+    if (!fieldSized) {
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+    }
     // The frame's alpha is whatever the blend pairs left there; the window shows its colour.
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(frame, fieldSized ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_RenderCopy(r, frame, nullptr, nullptr);
     SDL_RenderPresent(r);
 }
