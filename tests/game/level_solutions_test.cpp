@@ -106,6 +106,27 @@ std::vector<int> designedLevels() {
 INSTANTIATE_TEST_SUITE_P(Levels, DesignedLevel, ::testing::ValuesIn(designedLevels()), levelName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DesignedLevel);
 
+// A level is its placed things: terrain, obstacles, mechanisms, where they stand and what they hold.
+// Two rooms that place the same are one level copied.
+std::string layoutOf(const content::RoomMap& map) {
+    std::vector<std::string> placed;
+    for (const content::PlacedEntity& e : map.entities)
+        placed.push_back(e.type + " " + std::to_string(e.x) + " " + std::to_string(e.y) + " " +
+                         std::to_string(e.rotation) + " " + e.properties.dump());
+    std::sort(placed.begin(), placed.end());
+    std::string layout;
+    for (const std::string& line : placed) layout += line + "\n";
+    return layout;
+}
+
+TEST(DesignedLevels, NoTwoShareALayout) {
+    Scene s("room_title");
+    for (int a = 1; a <= kLevels; ++a)
+        for (int b = a + 1; b <= kLevels; ++b)
+            EXPECT_NE(layoutOf(s.game().roomMap(a)), layoutOf(s.game().roomMap(b)))
+                << levelRoom(a) << " and " << levelRoom(b) << " place the same things at the same places";
+}
+
 // The first level teaches: holding Right crosses it either way, a drawn plank only makes it easier.
 TEST(FirstLevel, HoldingRightOrLeftCrossesIt) {
     for (int side : {0, 1}) {
