@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/globals.h"
+#include "core/readouts.h"
 #include "gases/gas_types.h"
 #include "gases/gauge/gauge_rule.h"
 #include "gases/heat/hot_walls.h"
-#include "gases/readouts.h"
 
 namespace regolith::gases {
 
@@ -43,14 +43,14 @@ void GaugedGas::measure() {
 }
 
 void GaugedGas::drawReadouts() {
-    Readouts out(game());
-    out.value("", gas.iCnt, kReadoutRed);
-    out.value("Pressure is ", core::globals(game()).force1, kReadoutYellow);
-    out.value(setup_.liveCountLabel, gas.gas_T, kReadoutRed);
-    out.rounded("Average round VxV is ", capture_kinetic_energy, kReadoutYellow);
-    out.value("Average VxV is ", capture_kinetic_energy, kReadoutYellow);
-    out.value(setup_.sampledCountLabel, gas_T_sample, kReadoutYellow);
-    out.value("Angle is ", pressure1, kReadoutDarkGreen);
+    core::Readouts out(game());
+    out.value("", gas.iCnt, core::kReadoutRed);
+    out.value("Pressure is ", core::globals(game()).force1, core::kReadoutYellow);
+    out.value(setup_.liveCountLabel, gas.gas_T, core::kReadoutRed);
+    out.rounded("Average round VxV is ", capture_kinetic_energy, core::kReadoutYellow);
+    out.value("Average VxV is ", capture_kinetic_energy, core::kReadoutYellow);
+    out.value(setup_.sampledCountLabel, gas_T_sample, core::kReadoutYellow);
+    out.value("Angle is ", pressure1, core::kReadoutDarkGreen);
 }
 
 GasPressureHot::GasPressureHot()

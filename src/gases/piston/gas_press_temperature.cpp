@@ -1,10 +1,10 @@
 #include "gases/piston/gas_press_temperature.h"
 
+#include "core/readouts.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
 #include "gases/gas_types.h"
-#include "gases/readouts.h"
 #include "shapes/rope/rope.h"
 
 namespace regolith::gases {
@@ -97,21 +97,21 @@ void GasPressTemperature::measure() {
 }
 
 void GasPressTemperature::drawReadouts() {
-    Readouts out(game());
-    out.value("", gas.iCnt, kReadoutRed);
-    out.value("Max speed is ", max_speed, kReadoutYellow);
-    out.value("Min speed is ", min_speed, kReadoutYellow);
-    out.value("N in area is ", capture_p, kReadoutRed);
-    out.value("V over 7 is  ", gas.gas_T, kReadoutRed);
-    out.value("Average speed is ", average_speed, kReadoutYellow);
-    out.value("Capture V over 7 is ", gas_T_sample, kReadoutYellow);
-    out.rounded("Average round VxV is ", capture_kinetic_energy, kReadoutYellow);
-    out.value("Average VxV is ", capture_kinetic_energy, kReadoutYellow);
+    core::Readouts out(game());
+    out.value("", gas.iCnt, core::kReadoutRed);
+    out.value("Max speed is ", max_speed, core::kReadoutYellow);
+    out.value("Min speed is ", min_speed, core::kReadoutYellow);
+    out.value("N in area is ", capture_p, core::kReadoutRed);
+    out.value("V over 7 is  ", gas.gas_T, core::kReadoutRed);
+    out.value("Average speed is ", average_speed, core::kReadoutYellow);
+    out.value("Capture V over 7 is ", gas_T_sample, core::kReadoutYellow);
+    out.rounded("Average round VxV is ", capture_kinetic_energy, core::kReadoutYellow);
+    out.value("Average VxV is ", capture_kinetic_energy, core::kReadoutYellow);
 }
 
 void GasPressTemperature::drawStrip() {
     render::Canvas& canvas = game().canvas();
-    canvas.setColor(kReadoutRed);
+    canvas.setColor(core::kReadoutRed);
     for (double lineX : {kStrip.left, kStrip.right})
         canvas.drawLine(static_cast<float>(lineX), static_cast<float>(kStrip.top), static_cast<float>(lineX),
                         kStripLineBottom, kStripLineWidth);

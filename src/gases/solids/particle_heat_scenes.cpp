@@ -1,11 +1,11 @@
 #include "gases/solids/particle_heat_scenes.h"
 
+#include "core/readouts.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
 #include "gases/heat/hot_water_holder.h"
 #include "gases/molecules/molecule.h"
-#include "gases/readouts.h"
 #include "gases/solids/heat_readouts.h"
 
 namespace regolith::gases {
@@ -43,7 +43,7 @@ void HardOnHardHot::onDraw() {
     second.drawOutline(game().canvas(), kSolidOutline);
     drawHeatReadouts(game(),
                      {.base_part_count = static_cast<double>(base_part_count), .rot_speed = rot_speed});
-    Readouts(game()).valueAt(kHeatReadoutX, 162.0f, "", lines.y_level, kReadoutBlue);
+    core::Readouts(game()).valueAt(kHeatReadoutX, 162.0f, "", lines.y_level, core::kReadoutBlue);
     lines.draw(game().canvas());
 }
 

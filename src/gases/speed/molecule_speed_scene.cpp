@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/readouts.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
 #include "gases/gas_types.h"
 #include "gases/heat/hot_walls.h"
-#include "gases/readouts.h"
 
 namespace regolith::gases {
 
@@ -55,7 +55,7 @@ void MoleculeSpeedScene::measure() {
 
 void MoleculeSpeedScene::drawBars() {
     render::Canvas& canvas = game().canvas();
-    canvas.setColor(kReadoutRed);
+    canvas.setColor(core::kReadoutRed);
     for (int k = 0; k < dist.nDist_Max; ++k) {
         const float barX = kBarsLeft + setup_.barSpacing * static_cast<float>(k);
         const float height = static_cast<float>(dist.Speed_capture_dist[static_cast<std::size_t>(k)]);
@@ -70,20 +70,20 @@ void HotTempOnly::buildGas() {
 }
 
 void HotTempOnly::drawReadouts() {
-    Readouts out(game());
-    out.value("Num is ", gas.iCnt, kReadoutRed);
-    out.value("Max Dist is ", dist.max_speed_N, kReadoutOrange);
-    out.rounded("Max Dist Value is ", dist.max_speed, kReadoutOrange);
-    out.value("Max lim is ", dist.capture_max_lim, kReadoutOrange);
-    out.value("Over 7.0 is ", gas_T_sample, kReadoutRed);
-    out.value("Step is ", dist.capture_step, kReadoutOrange);
-    out.rounded("Average round VxV is ", capture_kinetic_energy, kReadoutRed);
-    out.value("Average VxV is ", capture_kinetic_energy, kReadoutRed);
-    const float rowY = out.text("Gas T Distribution is ", kReadoutYellow);
+    core::Readouts out(game());
+    out.value("Num is ", gas.iCnt, core::kReadoutRed);
+    out.value("Max Dist is ", dist.max_speed_N, core::kReadoutOrange);
+    out.rounded("Max Dist Value is ", dist.max_speed, core::kReadoutOrange);
+    out.value("Max lim is ", dist.capture_max_lim, core::kReadoutOrange);
+    out.value("Over 7.0 is ", gas_T_sample, core::kReadoutRed);
+    out.value("Step is ", dist.capture_step, core::kReadoutOrange);
+    out.rounded("Average round VxV is ", capture_kinetic_energy, core::kReadoutRed);
+    out.value("Average VxV is ", capture_kinetic_energy, core::kReadoutRed);
+    const float rowY = out.text("Gas T Distribution is ", core::kReadoutYellow);
     for (int k = 0; k < dist.nDist_Max; ++k)
         out.textAt(kBarsLeft + kCountSpacing * static_cast<float>(k), rowY,
                    std::to_string(dist.Speed_capture_dist[static_cast<std::size_t>(k)]) + ",",
-                   kReadoutYellow);
+                   core::kReadoutYellow);
 }
 
 TwoBallsOnly::TwoBallsOnly() : MoleculeSpeedScene({10, 19.5, false, 300, 20.0f}) {}
@@ -94,15 +94,15 @@ void TwoBallsOnly::buildGas() {
 }
 
 void TwoBallsOnly::drawReadouts() {
-    Readouts out(game());
-    out.value("Num is ", gas.iCnt, kReadoutRed);
-    out.value("Max Dist is ", dist.max_speed_N, kReadoutOrange);
-    out.rounded("Max Dist Value is ", dist.max_speed, kReadoutOrange);
-    out.value("Debug Value max lim is ", dist.capture_max_lim, kReadoutOrange);
-    out.value("Over 19.5 is ", gas_T_sample, kReadoutRed);
-    out.value("Debug Value step is ", dist.capture_step, kReadoutOrange);
-    out.value("Kinetic Energy is ", capture_kinetic_energy, kReadoutRed);
-    out.text("Gas T Distribution is " + joinedCounts(dist.Speed_capture_dist), kReadoutYellow);
+    core::Readouts out(game());
+    out.value("Num is ", gas.iCnt, core::kReadoutRed);
+    out.value("Max Dist is ", dist.max_speed_N, core::kReadoutOrange);
+    out.rounded("Max Dist Value is ", dist.max_speed, core::kReadoutOrange);
+    out.value("Debug Value max lim is ", dist.capture_max_lim, core::kReadoutOrange);
+    out.value("Over 19.5 is ", gas_T_sample, core::kReadoutRed);
+    out.value("Debug Value step is ", dist.capture_step, core::kReadoutOrange);
+    out.value("Kinetic Energy is ", capture_kinetic_energy, core::kReadoutRed);
+    out.text("Gas T Distribution is " + joinedCounts(dist.Speed_capture_dist), core::kReadoutYellow);
 }
 
 }  // namespace regolith::gases

@@ -3,13 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "core/readouts.h"
 #include "engine/fluid/particle_system.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/assets.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
 #include "gases/gauge/hanging_body.h"
-#include "gases/readouts.h"
 
 namespace regolith::gases {
 
@@ -81,13 +81,13 @@ void ParticleSpeedScene::drawParticle() {
 }
 
 void ParticleSpeedScene::drawReadouts() {
-    Readouts out(game());
-    out.value("Num is ", base_part_count, kReadoutRed);
-    out.value("Max Dist is ", dist.max_speed_N, kReadoutOrange);
-    out.rounded("Max Dist Value is ", dist.max_speed, kReadoutOrange);
-    out.value("Debug Value max lim is ", dist.capture_max_lim, kReadoutOrange);
-    out.value("Debug Value step is ", dist.capture_step, kReadoutOrange);
-    out.text("Gas T Distribution is " + joinedCounts(dist.Speed_capture_dist), kReadoutYellow);
+    core::Readouts out(game());
+    out.value("Num is ", base_part_count, core::kReadoutRed);
+    out.value("Max Dist is ", dist.max_speed_N, core::kReadoutOrange);
+    out.rounded("Max Dist Value is ", dist.max_speed, core::kReadoutOrange);
+    out.value("Debug Value max lim is ", dist.capture_max_lim, core::kReadoutOrange);
+    out.value("Debug Value step is ", dist.capture_step, core::kReadoutOrange);
+    out.text("Gas T Distribution is " + joinedCounts(dist.Speed_capture_dist), core::kReadoutYellow);
 }
 
 }  // namespace regolith::gases

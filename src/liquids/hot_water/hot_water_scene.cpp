@@ -1,11 +1,11 @@
 #include "liquids/hot_water/hot_water_scene.h"
 
+#include "core/readouts.h"
 #include "engine/runtime/game.h"
 #include "engine/runtime/room.h"
 #include "gases/heat/flames.h"
 #include "gases/heat/hot_water_holder.h"
 #include "gases/molecules/molecule.h"
-#include "gases/readouts.h"
 #include "gases/solids/heat_readouts.h"
 
 namespace regolith::liquids {
@@ -68,9 +68,9 @@ void HotWaterCntrl::makeWater() {
 }
 
 void HotWaterCntrl::drawOwnReadouts() {
-    gases::Readouts out(game());
-    out.valueAt(gases::kHeatReadoutX, 102.0f, "", 0, gases::kReadoutYellow);
-    out.textAt(gases::kHeatReadoutX, 122.0f, "---", gases::kReadoutYellow);
+    core::Readouts out(game());
+    out.valueAt(gases::kHeatReadoutX, 102.0f, "", 0, core::kReadoutYellow);
+    out.textAt(gases::kHeatReadoutX, 122.0f, "---", core::kReadoutYellow);
 }
 
 void HotWaterGrpCntrl::onCreate() {

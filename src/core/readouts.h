@@ -1,18 +1,23 @@
 #pragma once
-// The lab readouts: a column of texts near the top left, each a fixed label followed by a number
-// as the game spells numbers, in the canvas's current font.
+// The lab scenes' readouts, as the game spells numbers, in the canvas's current font: a bare number
+// or text at a fixed place (the place says what it is, as in the water rooms), or a column of
+// labelled numbers near the top left (the gas and heat rooms). One text per readout, so that
+// whatever records a scene's readouts can take each as a series.
 #include <string_view>
 
 #include "engine/render/color.h"
 #include "engine/runtime/game.h"
 
-namespace regolith::gases {
+namespace regolith::core {
 
 inline constexpr render::Rgb kReadoutRed{255, 0, 0};
 inline constexpr render::Rgb kReadoutYellow{255, 255, 0};
 inline constexpr render::Rgb kReadoutOrange{255, 160, 64};
 inline constexpr render::Rgb kReadoutDarkGreen{0, 128, 0};
 inline constexpr render::Rgb kReadoutBlue{0, 0, 255};
+
+void drawReadout(runtime::Game& game, float x, float y, double value, render::Rgb colour);
+void drawReadout(runtime::Game& game, float x, float y, std::string_view text, render::Rgb colour);
 
 class Readouts {
   public:
@@ -37,4 +42,4 @@ class Readouts {
     float y_ = kTop;
 };
 
-}  // namespace regolith::gases
+}  // namespace regolith::core

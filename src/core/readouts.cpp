@@ -1,20 +1,30 @@
-#include "gases/readouts.h"
+#include "core/readouts.h"
 
 #include <string>
 
 #include "core/number_text.h"
 #include "engine/render/canvas.h"
 
-namespace regolith::gases {
+namespace regolith::core {
+
+void drawReadout(runtime::Game& game, float x, float y, double value, render::Rgb colour) {
+    drawReadout(game, x, y, numberToText(value), colour);
+}
+
+void drawReadout(runtime::Game& game, float x, float y, std::string_view text, render::Rgb colour) {
+    render::Canvas& canvas = game.canvas();
+    canvas.setColor(colour);
+    canvas.drawText(x, y, text);
+}
 
 Readouts::Readouts(runtime::Game& game) : game_(game) {}
 
 void Readouts::value(std::string_view label, double number, render::Rgb colour) {
-    text(std::string(label) + core::numberToText(number), colour);
+    text(std::string(label) + numberToText(number), colour);
 }
 
 void Readouts::rounded(std::string_view label, double number, render::Rgb colour) {
-    value(label, core::roundHalfAway(number), colour);
+    value(label, roundHalfAway(number), colour);
 }
 
 float Readouts::text(std::string_view text, render::Rgb colour) {
@@ -25,13 +35,11 @@ float Readouts::text(std::string_view text, render::Rgb colour) {
 }
 
 void Readouts::valueAt(float x, float y, std::string_view label, double number, render::Rgb colour) {
-    textAt(x, y, std::string(label) + core::numberToText(number), colour);
+    textAt(x, y, std::string(label) + numberToText(number), colour);
 }
 
 void Readouts::textAt(float x, float y, std::string_view text, render::Rgb colour) {
-    render::Canvas& canvas = game_.canvas();
-    canvas.setColor(colour);
-    canvas.drawText(x, y, text);
+    drawReadout(game_, x, y, text, colour);
 }
 
-}  // namespace regolith::gases
+}  // namespace regolith::core
