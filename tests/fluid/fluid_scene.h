@@ -20,6 +20,20 @@ inline ParticleDef at(float x, float y) {
     return def;
 }
 
+// How far the distance between any two of the particles changed from a to b: a rigid group keeps
+// every distance.
+inline float largestDistanceChange(const std::vector<physics::Vec2>& a, const std::vector<physics::Vec2>& b) {
+    float worst = 0.0f;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = i + 1; j < a.size(); ++j) {
+            const float before = std::hypot(a[i].x - a[j].x, a[i].y - a[j].y);
+            const float after = std::hypot(b[i].x - b[j].x, b[i].y - b[j].y);
+            worst = std::max(worst, std::abs(after - before));
+        }
+    }
+    return worst;
+}
+
 struct FluidScene {
     b2World world{b2Vec2(0.0f, 10.0f)};
     ParticleSystem fluid{world, 60.0f};

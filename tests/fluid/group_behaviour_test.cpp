@@ -31,18 +31,6 @@ GroupDef box(float x, float y, float half, unsigned flags, bool rigid = false) {
     return def;
 }
 
-float largestDistanceChange(const std::vector<physics::Vec2>& a, const std::vector<physics::Vec2>& b) {
-    float worst = 0.0f;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        for (std::size_t j = i + 1; j < a.size(); ++j) {
-            const float before = std::hypot(a[i].x - a[j].x, a[i].y - a[j].y);
-            const float after = std::hypot(b[i].x - b[j].x, b[i].y - b[j].y);
-            worst = std::max(worst, std::abs(after - before));
-        }
-    }
-    return worst;
-}
-
 // A rigid block dropped into a tank with water in it: it falls, splashes, lands and settles
 // without a single pair of its particles moving closer or apart.
 TEST(RigidGroup, KeepsEveryPairwiseDistanceWhileFallingAndLanding) {
@@ -56,7 +44,7 @@ TEST(RigidGroup, KeepsEveryPairwiseDistanceWhileFallingAndLanding) {
     float worst = 0.0f;
     for (int i = 0; i < 40; ++i) {
         scene.run(15);
-        worst = std::max(worst, largestDistanceChange(start, scene.fluid.groupPositions(group)));
+        worst = std::max(worst, testing::largestDistanceChange(start, scene.fluid.groupPositions(group)));
     }
     EXPECT_LT(worst, 0.5f);
     EXPECT_GT(scene.fluid.groupCentre(group).y, 500.0f) << "it should have fallen into the tank";

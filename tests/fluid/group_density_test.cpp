@@ -25,18 +25,6 @@ FieldSettings labField() {
     return field;
 }
 
-float largestDistanceChange(const std::vector<physics::Vec2>& a, const std::vector<physics::Vec2>& b) {
-    float worst = 0.0f;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        for (std::size_t j = i + 1; j < a.size(); ++j) {
-            const float before = std::hypot(a[i].x - a[j].x, a[i].y - a[j].y);
-            const float after = std::hypot(b[i].x - b[j].x, b[i].y - b[j].y);
-            worst = std::max(worst, std::abs(after - before));
-        }
-    }
-    return worst;
-}
-
 struct DensityCase {
     std::string name;
     float density;  // the block's, kg/m², over a field of 0.1
@@ -71,7 +59,7 @@ TEST_P(RigidBlockDensity, FloatsBySharesOrSinksAndKeepsItsShape) {
     float worst = 0.0f;
     for (int i = 0; i < 60; ++i) {
         scene.run(25);
-        worst = std::max(worst, largestDistanceChange(start, scene.fluid.groupPositions(block)));
+        worst = std::max(worst, testing::largestDistanceChange(start, scene.fluid.groupPositions(block)));
     }
     EXPECT_LT(worst, 0.5f) << "the block must keep its shape";
 
