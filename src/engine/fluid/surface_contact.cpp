@@ -18,6 +18,9 @@ struct LocalContact {
 // its side is never in doubt at the next step.
 constexpr float kSideMargin = 0.1f;
 
+// Nearer the outline than this share of the clearance, the direction from the outline is rounding.
+constexpr float kOnOutline = 1e-3f;
+
 float faceSeparation(const b2PolygonShape& polygon, b2Vec2 p, int& face) {
     float best = -b2_maxFloat;
     for (int k = 0; k < polygon.m_count; ++k) {
@@ -27,8 +30,9 @@ float faceSeparation(const b2PolygonShape& polygon, b2Vec2 p, int& face) {
     return best;
 }
 
-// Distance from p to the polygon's outline and the nearest outline point, for p outside.
-float outlineDistance(const b2PolygonShape& polygon, b2Vec2 p, b2Vec2& nearest) {
+// Distance from p to the polygon's outline, the nearest outline point and the face it lies on, for
+// p outside.
+float outlineDistance(const b2PolygonShape& polygon, b2Vec2 p, b2Vec2& nearest, int& face) {
     float best = b2_maxFloat;
     for (int k = 0; k < polygon.m_count; ++k) {
         const b2Vec2 a = polygon.m_vertices[k], b = polygon.m_vertices[(k + 1) % polygon.m_count];
@@ -36,7 +40,7 @@ float outlineDistance(const b2PolygonShape& polygon, b2Vec2 p, b2Vec2& nearest) 
         const float t = std::clamp(b2Dot(p - a, e) / std::max(b2Dot(e, e), b2_epsilon), 0.0f, 1.0f);
         const b2Vec2 q = a + t * e;
         const float d = b2Distance(p, q);
-        if (d < best) best = d, nearest = q;
+        if (d < best) best = d, nearest = q, face = k;
     }
     return best;
 }
@@ -89,9 +93,12 @@ bool touchPolygon(const b2PolygonShape& polygon, b2Vec2 from, b2Vec2 to, float c
     }
     if (toSeparation >= clearance) return false;
     b2Vec2 nearest(0.0f, 0.0f);
-    const float d = outlineDistance(polygon, to, nearest);
+    const float d = outlineDistance(polygon, to, nearest, face);
     if (d >= clearance) return false;
-    const b2Vec2 n = d > b2_epsilon ? (1.0f / d) * (to - nearest) : polygon.m_normals[face];
+    // A particle on the outline, within rounding, takes its face's normal: the difference of two
+    // points that nearly coincide points anywhere, and a whole clearance pushed that way puts a
+    // particle touching a thin strip inside it, from where it leaves by the strip's far face.
+    const b2Vec2 n = d > kOnOutline * clearance ? (1.0f / d) * (to - nearest) : polygon.m_normals[face];
     c = {n, clearance - d, 0.0f};
     return true;
 }
