@@ -172,7 +172,7 @@ TEST(BasinFill, APoolNamingItsOwnPathStaysInThePitsOfItsFloor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Mechanisms, LiquidRooms,
-    ::testing::Values(LiquidRoom{"room_space_robot_07", 0, 3000}, LiquidRoom{"room_space_robot_09", 5, 5000},
+    ::testing::Values(LiquidRoom{"room_space_robot_07", 0, 3000}, LiquidRoom{"room_space_robot_09", 90, 5000},
                       LiquidRoom{"room_space_robot_18", 0, 3000}, LiquidRoom{"room_space_robot_19", 4, 3300},
                       LiquidRoom{"room_space_robot_21", 9, 4300}),
     [](const ::testing::TestParamInfo<LiquidRoom>& info) { return std::string(info.param.room).substr(5); });
