@@ -154,7 +154,8 @@ class PlacedTerrain : public ::testing::Test {
         std::filesystem::copy(source / "tests/game/data/plain_levels", content_ / "rooms",
                               std::filesystem::copy_options::overwrite_existing |
                                   std::filesystem::copy_options::recursive);
-        writePaths("wall.tmj", 90, R"([{"x": 0, "y": 0}, {"x": 0, "y": -300}])");
+        // Path 990: far beyond the numbers the levels keep for their own (NN × 10 to NN × 10 + 9).
+        writePaths("wall.tmj", 990, R"([{"x": 0, "y": 0}, {"x": 0, "y": -300}])");
     }
     void TearDown() override { std::filesystem::remove_all(content_); }
 
@@ -195,7 +196,7 @@ class PlacedTerrain : public ::testing::Test {
 
 TEST_F(PlacedTerrain, BuildsTheNamedPathAtItsPlaceAndTheRoverMeetsIt) {
     placeBuilder(
-        R"([{"name": "path", "type": "int", "value": 90}, {"name": "fill", "type": "string", "value": "rock"}])");
+        R"([{"name": "path", "type": "int", "value": 990}, {"name": "fill", "type": "string", "value": "rock"}])");
     Scene s("room_space_robot_02", options());
     s.run(3);
     auto* builder = dynamic_cast<PathBuilder*>(s.room().first(mechanisms::kPathTerrainType));
@@ -219,10 +220,10 @@ TEST_F(PlacedTerrain, ABadPathIsRefusedAtStartNamingTheFileAndTheProperty) {
     for (
         const Case& c :
         {Case{"[]", "property 'path' is missing"},
-         Case{R"([{"name": "path", "type": "int", "value": 91}])", "names path 91, which does not exist"},
-         Case{R"([{"name": "path", "type": "float", "value": 90.5}])", "must be a whole number"},
+         Case{R"([{"name": "path", "type": "int", "value": 991}])", "names path 991, which does not exist"},
+         Case{R"([{"name": "path", "type": "float", "value": 990.5}])", "must be a whole number"},
          Case{
-             R"([{"name": "path", "type": "int", "value": 90}, {"name": "border_markers", "type": "string", "value": "yes"}])",
+             R"([{"name": "path", "type": "int", "value": 990}, {"name": "border_markers", "type": "string", "value": "yes"}])",
              "property 'border_markers' must be true or false"}}) {
         SetUp();
         placeBuilder(c.properties);
@@ -235,9 +236,9 @@ TEST_F(PlacedTerrain, ABadPathIsRefusedAtStartNamingTheFileAndTheProperty) {
 }
 
 TEST_F(PlacedTerrain, APathNumberTwoFilesDefineStopsTheLoadNamingBoth) {
-    writePaths("again.tmj", 90, R"([{"x": 0, "y": 0}, {"x": 10, "y": 0}])");
+    writePaths("again.tmj", 990, R"([{"x": 0, "y": 0}, {"x": 10, "y": 0}])");
     const std::string error = startError();
-    EXPECT_THAT(error, ::testing::HasSubstr("wall.tmj: path 90 is already defined in"));
+    EXPECT_THAT(error, ::testing::HasSubstr("wall.tmj: path 990 is already defined in"));
     EXPECT_THAT(error, ::testing::HasSubstr("again.tmj"));
 }
 
