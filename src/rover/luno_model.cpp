@@ -31,6 +31,12 @@ bool wheelsBreakIn(const content::RoomMap& map) {
     return core::RoomProperties(map).flag(kWheelsBreakProperty, false);
 }
 
+std::optional<float> wheelDensityIn(const content::RoomMap& map) {
+    if (!map.properties.contains(std::string(kWheelDensityProperty))) return std::nullopt;
+    return static_cast<float>(
+        core::RoomProperties(map).number(kWheelDensityProperty, kLightestWheelDensity, kHeaviestWheelDensity));
+}
+
 void LunoModel::buildCover() {
     runtime::Entity* cover = room().create(kWheelCoverType, x, y + 10.0f);
     icov = cover->id();
@@ -46,8 +52,12 @@ void LunoModel::buildWheels() {
                                                          {w4_x_shift, w4_y_shift}}};
     const std::array<runtime::EntityId*, 4> wheelIds{&i1, &i2, &i3, &i4};
     const std::array<core::JointVar*, 4> joints = wheelJoints();
+    const std::optional<float> density = wheelDensityIn(room().map());
     for (std::size_t k = 0; k < shifts.size(); ++k) {
         runtime::Entity* wheel = room().create(kWheelType, x + shifts[k].first, y + shifts[k].second);
+        // Before the axle is made: its spring's stiffness comes from the masses it joins, so a
+        // lighter wheel sags further and stays down over small steps that would leave it hanging.
+        if (density) world().setDensity(wheel->body(), *density);
         physics::WheelSpec axle;
         axle.anchor = {wheel->x, wheel->y};
         axle.axis = {0.0f, 1.0f};

@@ -21,6 +21,12 @@ bool wheelBreaks(double reactionForceY);
 // room holds; elsewhere wheels hold.
 inline constexpr std::string_view kWheelsBreakProperty = "wheels_break";
 bool wheelsBreakIn(const content::RoomMap& map);
+// A room whose rover drives on damaged wheels gives them their own density, its map property
+// rover_wheel_density; elsewhere the wheels keep the density of their type.
+inline constexpr std::string_view kWheelDensityProperty = "rover_wheel_density";
+inline constexpr double kLightestWheelDensity = 0.05;
+inline constexpr double kHeaviestWheelDensity = 10.0;
+std::optional<float> wheelDensityIn(const content::RoomMap& map);
 
 class LunoModel : public runtime::Entity {
   public:

@@ -17,6 +17,7 @@ void registerTypes(runtime::TypeRegistry& types) {
 
 void checkRoom(const core::RoomCheck& room) {
     if (room.levelRoom) core::RoomProperties(room.map).flag(kWheelsBreakProperty);
+    wheelDensityIn(room.map);
 }
 
 }  // namespace regolith::rover

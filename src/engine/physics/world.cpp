@@ -180,6 +180,14 @@ void World::setBodyKind(BodyId id, BodyKind kind) {
     }
 }
 
+void World::setDensity(BodyId id, float density) {
+    b2Body* b = body(id);
+    if (b == nullptr) return;
+    for (b2Fixture* f = b->GetFixtureList(); f != nullptr; f = f->GetNext()) f->SetDensity(density);
+    b->ResetMassData();
+    keepPositiveMass(*b);
+}
+
 void World::step() {
     world_->Step(1.0f / fps_, kVelocityIterations, kPositionIterations);
 }

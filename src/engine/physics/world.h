@@ -55,6 +55,8 @@ class World {
     void applyTorque(BodyId id, float newtonMetres);  // clockwise; acts during the next step only
     float mass(BodyId id) const;                      // kg; a dynamic body with nothing dense counts as 1 kg
     void setBodyKind(BodyId id, BodyKind kind);
+    // Gives every fixture of the body this density (as in Material) and takes the mass anew.
+    void setDensity(BodyId id, float density);
 
     // ---- simulation ----
     void step();  // one frame
