@@ -25,12 +25,13 @@ struct LevelFacts {
     shapes::Band band;                       // both bands
     std::optional<shapes::PathRoles> paths;  // ceiling, floor, island top, island bottom
     bool wheelsBreak;
+    std::optional<float> wheelDensity;  // only where the rover drives on damaged wheels
 };
 
 std::vector<LevelFacts> expectedFacts() {
     std::vector<LevelFacts> rows;
     for (int level = 1; level <= 21; ++level)
-        rows.push_back({level, {0, 525}, {1024, 525}, {0, 600}, std::nullopt, level == 5});
+        rows.push_back({level, {0, 525}, {1024, 525}, {0, 600}, std::nullopt, level == 5, std::nullopt});
     auto at = [&](int level) -> LevelFacts& { return rows[static_cast<std::size_t>(level - 1)]; };
     const auto starts = [&](std::initializer_list<int> levels, physics::Vec2 left, physics::Vec2 right) {
         for (int level : levels) at(level).fromLeft = left, at(level).fromRight = right;
@@ -44,6 +45,7 @@ std::vector<LevelFacts> expectedFacts() {
     starts({21}, {0, 270}, {1024, 250});
     for (int level : {9, 10, 18}) at(level).band = {0, 400};
     for (int level : {12, 13, 14, 15, 16}) at(level).band = {90, 640};
+    at(5).wheelDensity = 0.23f;
     at(20).paths = shapes::PathRoles{6, 12, 13, 14};
     at(21).paths = shapes::PathRoles{8, 9, 10, 11};
     return rows;
@@ -75,6 +77,7 @@ TEST(LevelRoomFacts, EveryLevelRoomHoldsTheValuesOfTheTables) {
             EXPECT_EQ(bands.paths->islandBottom, want.paths->islandBottom);
         }
         EXPECT_EQ(rover::wheelsBreakIn(map), want.wheelsBreak);
+        EXPECT_EQ(rover::wheelDensityIn(map), want.wheelDensity);
     }
 }
 
@@ -181,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFact{"band_paths_not_four", "room_space_robot_20", R"("6,12,13,14")", R"("6,12")", "band_paths"},
         BadFact{"missing_wheels_break", "room_space_robot_05",
                 R"(, {"name": "wheels_break", "type": "bool", "value": true})", "", "wheels_break"},
+        BadFact{"weightless_wheels", "room_space_robot_05",
+                R"("rover_wheel_density", "type": "float", "value": 0.23)",
+                R"("rover_wheel_density", "type": "float", "value": 0)", "rover_wheel_density"},
         BadFact{"rope_flag_not_a_flag", "room_roap_first",
                 R"("pins_hang_ropes", "type": "bool", "value": true)",
                 R"("pins_hang_ropes", "type": "int", "value": 1)", "pins_hang_ropes"},
