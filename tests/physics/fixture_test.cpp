@@ -119,6 +119,16 @@ TEST(RemoveFixture, ABodyLeftWithoutShapesKeepsTheStandInMassAndStillFalls) {
     EXPECT_GT(world.position(body).y, 5.0f);
 }
 
+TEST(SetDensity, ReachesEveryFixtureAndTheMassFollows) {
+    World world({0, 10}, 60);
+    // A 2 m × 1 m box of density 1 and an added 1 m² square of density 3: 5 kg before.
+    const BodyId body = world.createBody(boxBody(BodyKind::Dynamic, 10, 5), {0, 0}, 0, 1);
+    world.addFixture({body}, squareFixture(3));
+    ASSERT_NEAR(world.mass(body), 5.0f, 1e-4f);
+    world.setDensity(body, 0.5f);
+    EXPECT_NEAR(world.mass(body), 1.5f, 1e-4f);
+}
+
 TEST(AddFixture, MaterialDampingBecomesTheBodys) {
     World world({0, 0}, 60);
     const BodyId body = world.createBody(shapelessBody(BodyKind::Dynamic), {0, 0}, 0, 1);
