@@ -31,10 +31,9 @@ std::filesystem::path solutionFile(int level) {
            (levelRoom(level) + ".input");
 }
 
-std::vector<int> levelsWithSolutions() {
+std::vector<int> everyLevel() {
     std::vector<int> levels;
-    for (int level = 1; level <= kLevels; ++level)
-        if (std::filesystem::exists(solutionFile(level))) levels.push_back(level);
+    for (int level = 1; level <= kLevels; ++level) levels.push_back(level);
     return levels;
 }
 
@@ -64,6 +63,7 @@ class LevelSolution : public ::testing::TestWithParam<int> {};
 
 TEST_P(LevelSolution, ReplayedFromTheRoomsStartOpensTheNextRoom) {
     const int level = GetParam();
+    ASSERT_TRUE(std::filesystem::exists(solutionFile(level))) << "every level keeps a reference solution";
     const std::string script = readFile(solutionFile(level));
     const long frames = lastFrame(script);
     ASSERT_GT(frames, 0) << solutionFile(level) << " has no input line";
@@ -78,9 +78,7 @@ TEST_P(LevelSolution, ReplayedFromTheRoomsStartOpensTheNextRoom) {
                                                     : std::string());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelSolution, ::testing::ValuesIn(levelsWithSolutions()), levelName);
-// While the levels are being designed, some have no solution yet.
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(LevelSolution);
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSolution, ::testing::ValuesIn(everyLevel()), levelName);
 
 class DesignedLevel : public ::testing::TestWithParam<int> {};
 
@@ -98,13 +96,12 @@ TEST_P(DesignedLevel, HoldingRightAloneDoesNotCrossIt) {
 }
 
 std::vector<int> designedLevels() {
-    std::vector<int> levels = levelsWithSolutions();
-    levels.erase(std::remove(levels.begin(), levels.end(), 1), levels.end());
+    std::vector<int> levels = everyLevel();
+    levels.erase(levels.begin());  // the first level teaches driving: Right alone crosses it
     return levels;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DesignedLevel, ::testing::ValuesIn(designedLevels()), levelName);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DesignedLevel);
 
 // A level is its placed things: terrain, obstacles, mechanisms, where they stand and what they hold.
 // Two rooms that place the same are one level copied.
