@@ -12,6 +12,10 @@
 
 namespace regolith::core {
 
+// What a liquid or a gas feels along a vessel's glass: the material of every holder's outlines.
+inline constexpr physics::Material kGlassMaterial{
+    .density = 0.5f, .friction = 0.5f, .restitution = 0.1f, .linearDamping = 0.1f, .angularDamping = 0.1f};
+
 struct Outline {
     std::vector<physics::Vec2> points;  // in the holder's own pixel coordinates
     bool closed = false;

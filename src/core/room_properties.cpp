@@ -33,6 +33,12 @@ bool RoomProperties::flag(std::string_view name) const {
     return value.get<bool>();
 }
 
+std::optional<double> RoomProperties::optionalNumber(std::string_view name, double lowest,
+                                                     double highest) const {
+    if (!map_.properties.contains(std::string(name))) return std::nullopt;
+    return number(name, lowest, highest);
+}
+
 bool RoomProperties::flag(std::string_view name, bool absent) const {
     return map_.properties.contains(std::string(name)) ? flag(name) : absent;
 }

@@ -3,6 +3,7 @@
 // lists them). A family reads its facts through RoomProperties and checks them in its checkRoom,
 // which runs for every room of the order when the game starts; a fact that is missing, of the
 // wrong kind or out of range stops the game then, naming the room's file and the property.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ class RoomProperties {
 
     // A number that the room must hold, from `lowest` to `highest` inclusive.
     double number(std::string_view name, double lowest, double highest) const;
+    // A number that the room may hold; nothing when it does not.
+    std::optional<double> optionalNumber(std::string_view name, double lowest, double highest) const;
     // A flag that the room must hold.
     bool flag(std::string_view name) const;
     // A flag that the room may hold; `absent` when it does not.

@@ -1,5 +1,6 @@
 #include "liquids/lab_tank.h"
 
+#include "core/outline.h"
 #include "engine/render/canvas.h"
 #include "engine/runtime/game.h"
 
@@ -14,10 +15,6 @@ constexpr render::Rgb kGlass{150, 188, 214};
 constexpr float kGlassAlpha = 0.35f;
 constexpr render::Rgb kGlassRim{196, 224, 242};
 constexpr float kGlassRimAlpha = 0.85f;
-
-// What a liquid feels along the glass: the outlines' own material.
-const physics::Material kGlassMaterial{
-    .density = 0.5f, .friction = 0.5f, .restitution = 0.1f, .linearDamping = 0.1f, .angularDamping = 0.1f};
 
 }  // namespace
 
@@ -36,7 +33,7 @@ void LabTank::onCreate() {
 void LabTank::addWall(float left, float top, float right, float bottom) {
     physics::World::FixtureSpec box;
     box.points = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-    box.material = kGlassMaterial;
+    box.material = core::kGlassMaterial;
     world().addFixture({body()}, box);
 }
 

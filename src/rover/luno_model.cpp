@@ -32,9 +32,10 @@ bool wheelsBreakIn(const content::RoomMap& map) {
 }
 
 std::optional<float> wheelDensityIn(const content::RoomMap& map) {
-    if (!map.properties.contains(std::string(kWheelDensityProperty))) return std::nullopt;
-    return static_cast<float>(
-        core::RoomProperties(map).number(kWheelDensityProperty, kLightestWheelDensity, kHeaviestWheelDensity));
+    const std::optional<double> density = core::RoomProperties(map).optionalNumber(
+        kWheelDensityProperty, kLightestWheelDensity, kHeaviestWheelDensity);
+    if (!density) return std::nullopt;
+    return static_cast<float>(*density);
 }
 
 void LunoModel::buildCover() {

@@ -29,9 +29,6 @@ const Points& gatePoints() {
     return points;
 }
 
-constexpr physics::Material kGlass{
-    .density = 0.5f, .friction = 0.5f, .restitution = 0.1f, .linearDamping = 0.1f, .angularDamping = 0.1f};
-
 // The holder's art: one frame per lower wall with the gate shut, the next one with it open.
 constexpr int kArtFramesPerTank = 2;
 
@@ -47,9 +44,9 @@ TankOutlines tankOutlines(TankLowerWall lowerWall) {
 
 void buildTankOutlines(runtime::Room& room, Globals& globals, TankLowerWall lowerWall) {
     const TankOutlines outlines = tankOutlines(lowerWall);
-    globals.fixture_bind = bindOutlineToType(room, kTankHolderType, {outlines.lowerWall}, kGlass);
-    globals.fixture_bind1 = bindOutlineToType(room, kTankHolderType, {outlines.tankWall}, kGlass);
-    globals.fixture_bind2 = bindOutlineToType(room, kTankHolderType, {outlines.gate}, kGlass);
+    globals.fixture_bind = bindOutlineToType(room, kTankHolderType, {outlines.lowerWall}, kGlassMaterial);
+    globals.fixture_bind1 = bindOutlineToType(room, kTankHolderType, {outlines.tankWall}, kGlassMaterial);
+    globals.fixture_bind2 = bindOutlineToType(room, kTankHolderType, {outlines.gate}, kGlassMaterial);
     for (runtime::Entity* holder : room.every(kTankHolderType))
         holder->imageIndex = static_cast<float>(artFrame(lowerWall, false));
 }

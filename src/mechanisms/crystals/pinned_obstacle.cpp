@@ -16,10 +16,10 @@ const PinnedKind kSmallUnvWall{{10, 0}, false, nullptr, 1};
 
 int chosenFrame(const content::RoomMap& map, const PictureChoice& choice) {
     const core::RoomProperties facts(map);
-    if (!map.properties.contains(choice.property)) return 0;
-    const double frame = facts.number(choice.property, 0, choice.frames - 1);
-    if (frame != std::floor(frame)) facts.fail(choice.property, "must be a whole frame number");
-    return static_cast<int>(frame);
+    const std::optional<double> frame = facts.optionalNumber(choice.property, 0, choice.frames - 1);
+    if (!frame) return 0;
+    if (*frame != std::floor(*frame)) facts.fail(choice.property, "must be a whole frame number");
+    return static_cast<int>(*frame);
 }
 
 void PinnedObstacle::onCreate() {
