@@ -66,24 +66,30 @@ struct Scene {
         state.counters["particles"] = fluid->count();
     }
 
-    // How the liquid ended: how far apart its surface stands across the pool (the highest particle
-    // of each 32 px strip between the walls) and how fast it still moves, so a faster step can be
-    // seen not to have bought its speed with a rougher or livelier pool.
-    void reportSettling(benchmark::State& state, float left, float right) const {
+    // How far apart the liquid's surface stands across the pool: the spread of the highest particle
+    // of each 32 px strip between the walls.
+    float topSpread(float left, float right) const {
         constexpr float kStrip = 32.0f;
         std::vector<float> tops(static_cast<std::size_t>((right - left) / kStrip), 1e9f);
-        float speeds = 0.0f;
-        int alive = 0;
         for (int id = 0; id < fluid->count(); ++id) {
             const auto p = fluid->particle(id);
-            speeds += std::hypot(p.vx, p.vy);
-            ++alive;
             const int strip = static_cast<int>((p.x - left) / kStrip);
             if (strip >= 0 && strip < static_cast<int>(tops.size())) tops[strip] = std::min(tops[strip], p.y);
         }
         const auto [low, high] = std::minmax_element(tops.begin(), tops.end());
-        state.counters["top_spread_px"] = *high - *low;
-        state.counters["mean_speed_px_s"] = alive > 0 ? speeds / static_cast<float>(alive) : 0.0f;
+        return *high - *low;
+    }
+
+    // How the liquid ended: its surface's spread and how fast it still moves, so a faster step can be
+    // seen not to have bought its speed with a rougher or livelier pool.
+    void reportSettling(benchmark::State& state, float left, float right) const {
+        float speeds = 0.0f;
+        for (int id = 0; id < fluid->count(); ++id) {
+            const auto p = fluid->particle(id);
+            speeds += std::hypot(p.vx, p.vy);
+        }
+        state.counters["top_spread_px"] = topSpread(left, right);
+        state.counters["mean_speed_px_s"] = fluid->count() > 0 ? speeds / static_cast<float>(fluid->count()) : 0.0f;
     }
 };
 
@@ -109,8 +115,20 @@ void playBlock(benchmark::State& state, int columns, int rows, float innerRight,
             }
         }
         state.ResumeTiming();
-        scene.play(state, 600, [](int) {});
+        // The pool still sloshes at frame 600, so its spread then is one sample of a swinging number;
+        // the mean over the last hundred frames tells a rougher pool from a change of rounding.
+        constexpr int kFrames = 600, kLateFrom = 500, kLateEvery = 10;
+        float lateSpreads = 0.0f;
+        int lateSamples = 0;
+        scene.play(state, kFrames, [&](int frame) {
+            if (frame < kLateFrom || frame % kLateEvery != 0) return;
+            lateSpreads += scene.topSpread(60.0f, innerRight);
+            ++lateSamples;
+        });
         scene.reportSettling(state, 60.0f, innerRight);
+        lateSpreads += scene.topSpread(60.0f, innerRight);
+        ++lateSamples;
+        state.counters["late_top_spread_px"] = lateSpreads / static_cast<float>(lateSamples);
     }
 }
 
