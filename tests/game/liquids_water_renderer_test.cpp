@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -230,6 +231,148 @@ TEST_F(WaterRendererTest, TargetsHoldRoomPointsAndComposeThroughTheView) {
     EXPECT_GT(frame.at(450, 350).g, kBackground.g + 40) << "the pool on screen";
     EXPECT_EQ(frame.at(250, 350), (Rgba{kBackground.r, kBackground.g, kBackground.b, 255}));
     EXPECT_EQ(frame.at(650, 350), (Rgba{kBackground.r, kBackground.g, kBackground.b, 255}));
+}
+
+// The targets as the blends build them on the GPU, draw by draw: the splats added into a target
+// cleared to transparent white, the threshold rectangles, the plain and shifted copies.
+struct GpuBuilt {
+    std::vector<Pixels> water, highlights;
+};
+
+GpuBuilt buildOnGpu(render::Canvas& canvas, const WaterScene& scene, const render::Sprite& splat,
+                    const std::vector<std::vector<Spot>>& layers) {
+    std::vector<render::TargetId> water, highlights;
+    for (const std::vector<Spot>& spots : layers) {
+        water.push_back(canvas.createTarget(scene.width, scene.height));
+        canvas.setTarget(water.back());
+        canvas.clear(render::kWhite, 0.0f);
+        canvas.setBlend(render::kBlendAdd);
+        std::vector<Vec2> points;
+        for (const Spot& s : spots) points.push_back({s.x, s.y});
+        canvas.drawSpriteCopies(splat, 0, points, render::kWhite, 1.0f);
+        canvas.setBlend(scene.threshold.pair);
+        for (int pass = 0; pass < scene.threshold.passes; ++pass)
+            canvas.fillRect(0, 0, static_cast<float>(scene.width), static_cast<float>(scene.height));
+    }
+    for (int h = 0; h < scene.highlightCount(); ++h) {
+        const int first = scene.highlightPerLayer ? h : 0;
+        const int last = scene.highlightPerLayer ? h : scene.layerCount - 1;
+        highlights.push_back(canvas.createTarget(scene.width, scene.height));
+        canvas.setTarget(highlights.back());
+        canvas.clear(render::kWhite, 0.0f);
+        canvas.setBlend(render::kBlendNormal);
+        for (int layer = first; layer <= last; ++layer)
+            canvas.drawTarget(water[static_cast<std::size_t>(layer)], 0, 0, render::kWhite, 1.0f);
+        canvas.setBlend(scene.highlight.pair);
+        for (int layer = first; layer <= last; ++layer)
+            canvas.drawTarget(water[static_cast<std::size_t>(layer)], scene.highlight.dx, scene.highlight.dy,
+                              render::kWhite, 1.0f);
+    }
+    canvas.resetTarget();
+    canvas.setBlend(render::kBlendNormal);
+    GpuBuilt built;
+    for (render::TargetId t : water) built.water.push_back(canvas.readTarget(t));
+    for (render::TargetId t : highlights) built.highlights.push_back(canvas.readTarget(t));
+    for (render::TargetId t : water) canvas.freeTarget(t);
+    for (render::TargetId t : highlights) canvas.freeTarget(t);
+    return built;
+}
+
+struct Difference {
+    int pixels = 0;  // differing in any channel
+    int inside = 0;  // differing where the GPU's pixel and its eight neighbours are all alike
+    int worst = 0;
+};
+
+Difference compare(const Pixels& gpu, const Pixels& cpu) {
+    Difference d;
+    auto off = [](Rgba a, Rgba b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    };
+    for (int y = 0; y < gpu.height; ++y)
+        for (int x = 0; x < gpu.width; ++x) {
+            // The colour of a transparent pixel never shows.
+            if (gpu.at(x, y).a == 0 && cpu.at(x, y).a == 0) continue;
+            const int o = off(gpu.at(x, y), cpu.at(x, y));
+            if (o == 0) continue;
+            ++d.pixels;
+            d.worst = std::max(d.worst, o);
+            bool flat = true;
+            for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, gpu.height - 1); ++ny)
+                for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, gpu.width - 1); ++nx)
+                    flat = flat && gpu.at(nx, ny) == gpu.at(x, y);
+            d.inside += flat;
+        }
+    return d;
+}
+
+// The renderer builds its targets on the CPU; they must be what the blends would have built on the
+// GPU: the same inside the liquid and in its tints, edges off by a level or two where the splats'
+// sub-pixel places are rounded. Pools at fractional positions, lone splats, splats hanging over
+// every edge of the target, layers that overlap, in a scene of each threshold and highlight.
+TEST_F(WaterRendererTest, TargetsMatchWhatTheBlendsBuildOnTheGpu) {
+    runtime::Assets& assets = scene_.game().assets();
+    const render::Sprite& gradient = *assets.sprite("spr_gradient").sprite;
+    const render::Sprite& fieldSplat = *assets.sprite("spr_particle_splat").sprite;
+    std::vector<Spot> edges = pool(-8.3f, 300.4f, 30.0f, 360.0f, 2.6f);
+    for (const Spot& s : pool(990.7f, 740.2f, 1030.0f, 775.0f, 2.9f)) edges.push_back(s);
+    for (const Spot& s : pool(500.25f, -10.0f, 560.0f, 12.0f, 3.1f)) edges.push_back(s);
+    edges.push_back({1025.5f, 100.0f});
+    edges.push_back({200.6f, 200.3f});
+    const std::vector<Spot> slanted = [] {
+        std::vector<Spot> spots;
+        for (float y = 400.13f; y < 520.0f; y += 2.7f)
+            for (float x = 300.31f + (y - 400.0f) * 0.37f; x < 700.0f; x += 2.45f) spots.push_back({x, y});
+        return spots;
+    }();
+    const std::vector<Spot> sparse = pool(120.5f, 500.5f, 260.0f, 600.0f, 7.3f);
+    struct Case {
+        const char* name;
+        WaterScene row;
+        const render::Sprite& splat;
+        std::vector<std::vector<Spot>> layers;
+    };
+    const Case cases[] = {
+        {"colour threshold, rim", liquids::kArchimedesWater, gradient, {slanted}},
+        {"alpha threshold, rim, over the edges", liquids::kVesselsWater, gradient, {edges}},
+        {"alpha threshold, body", liquids::kCaveLotWater, fieldSplat, {slanted}},
+        {"no threshold, body", liquids::kSoftLava, fieldSplat, {sparse}},
+        {"two layers, one highlight", liquids::kTwoLayerWater, gradient, {slanted, pool(350.5f, 380.5f, 520.0f, 450.0f)}},
+        {"three layers, a highlight each", liquids::kThreeGroupLiquids, fieldSplat,
+         {edges, slanted, pool(600.5f, 430.5f, 700.0f, 470.0f, 3.0f)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WaterScene row = tracked(c.row);
+        const GpuBuilt gpu = buildOnGpu(canvas(), row, c.splat, c.layers);
+        WaterRenderer water(canvas(), row, c.splat, c.splat);
+        canvas().beginFrame();
+        water.drawTracked([&](int layer, const SplatPen& pen) {
+            for (const Spot& s : c.layers[static_cast<std::size_t>(layer)]) pen.at(s.x, s.y);
+        });
+        // The pixels the liquid covers, to weigh the edge differences against.
+        int covered = 0;
+        for (const Pixels& target : gpu.water)
+            for (int y = 0; y < target.height; ++y)
+                for (int x = 0; x < target.width; ++x) covered += target.at(x, y).a > 0;
+        ASSERT_GT(covered, 1000);
+        auto check = [&](const char* what, int index, const Pixels& expected, const Pixels& got, int softWorst) {
+            ASSERT_EQ(got.width, expected.width);
+            const Difference d = compare(expected, got);
+            EXPECT_EQ(d.inside, 0) << what << " " << index << ": a difference away from every edge";
+            if (row.threshold.passes > 0)
+                EXPECT_LE(d.pixels, covered / 100) << what << " " << index;
+            else
+                EXPECT_LE(d.worst, softWorst) << what << " " << index << ": soft coverage off";
+        };
+        for (int layer = 0; layer < row.layerCount; ++layer)
+            check("water", layer, gpu.water[static_cast<std::size_t>(layer)],
+                  canvas().readTarget(water.waterTarget(layer)), 4);
+        // A body highlight adds the shifted copy to the plain one: twice the water's difference.
+        for (int h = 0; h < row.highlightCount(); ++h)
+            check("highlight", h, gpu.highlights[static_cast<std::size_t>(h)],
+                  canvas().readTarget(water.highlightTarget(h)), 9);
+    }
 }
 
 // The controller finds its targets gone and makes them again before anything is shown: two runs

@@ -1,6 +1,8 @@
 // Blend pairs on real pixels: the threshold pairs that effects build masks with, squared pass after
 // pass, and the named pairs on translucent shapes.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,40 @@ TEST_F(BlendTest, EveryFactorScalesItsSideAsGlDoes) {
                                   {expected[0], expected[1], expected[2], expected[3]}, 1));
         }
     }
+}
+
+// Work done on the CPU in place of a draw must come out as the GPU's: every pair of factors, over
+// pixels that differ in every channel, including the full and empty values that round exactly.
+TEST_F(BlendTest, CpuBlendOfOnePixelMatchesTheGpu) {
+    struct Sample {
+        Rgb color;
+        std::uint8_t alpha;
+    };
+    const Sample sources[] = {{{100, 150, 200}, 128}, {{255, 255, 255}, 255}, {{255, 255, 255}, 37}, {{3, 250, 77}, 0}};
+    const Sample destinations[] = {{{200, 60, 30}, 64}, {{255, 255, 255}, 0}, {{255, 255, 255}, 242}, {{9, 99, 199}, 255}};
+    const int factors = static_cast<int>(BlendFactor::InvDstAlpha) + 1;
+    const TargetId t = canvas.createTarget(4, 4);
+    int worst = 0;
+    for (int sf = 0; sf < factors; ++sf)
+        for (int df = 0; df < factors; ++df)
+            for (const Sample& src : sources)
+                for (const Sample& dst : destinations) {
+                    const BlendPair pair{static_cast<BlendFactor>(sf), static_cast<BlendFactor>(df)};
+                    canvas.setTarget(t);
+                    canvas.clear(dst.color, dst.alpha / 255.0f);
+                    canvas.setBlend(pair);
+                    canvas.setColor(src.color);
+                    canvas.setAlpha(src.alpha / 255.0f);
+                    canvas.fillRect(0, 0, 4, 4);
+                    const Rgba gpu = canvas.readTarget(t).at(1, 1);
+                    const Rgba cpu = blendPixel(pair, {src.color.r, src.color.g, src.color.b, src.alpha},
+                                                {dst.color.r, dst.color.g, dst.color.b, dst.alpha});
+                    const int off = std::max({std::abs(gpu.r - cpu.r), std::abs(gpu.g - cpu.g),
+                                              std::abs(gpu.b - cpu.b), std::abs(gpu.a - cpu.a)});
+                    worst = std::max(worst, off);
+                    EXPECT_LE(off, 1) << "pair " << sf << ", " << df << ": gpu " << gpu << ", cpu " << cpu;
+                }
+    RecordProperty("worst", worst);
 }
 
 struct NamedPairCase {

@@ -2,6 +2,8 @@
 // with or without pixels.
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/render/sprite.h"
 #include "render_fixture.h"
 
@@ -38,6 +40,32 @@ TEST_F(TargetTest, DrawnTargetLandsAtItsPositionTintedAndFaded) {
     EXPECT_TRUE(colorNear(framePixel(105, 55), {128, 64, 0, 191}, 1));
     EXPECT_EQ(framePixel(99, 55), (Rgba{0, 0, 0, 255}));
     EXPECT_EQ(framePixel(110, 55), (Rgba{0, 0, 0, 255}));
+}
+
+// Pixels made on the CPU land where they are meant to in the target, the right way up and in the
+// right channels, replace what was there whatever the blend, and stop at the target's edge.
+TEST_F(TargetTest, WrittenPixelsReplaceTheirRectangleAndStopAtTheEdge) {
+    const TargetId t = canvas.createTarget(20, 10);
+    canvas.setTarget(t);
+    canvas.clear({50, 60, 70}, 1.0f);
+    canvas.resetTarget();
+    canvas.setBlend(kBlendAdd);
+    // Three by two pixels, rows four words apart, each naming its own place.
+    std::vector<std::uint32_t> argb(8, 0);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            argb[static_cast<std::size_t>(y * 4 + x)] =
+                0x80000000u | static_cast<std::uint32_t>(10 * x) << 16 | static_cast<std::uint32_t>(10 * y) << 8 | 0x7f;
+    canvas.writeTarget(t, 5, 3, 3, 2, argb, 4);
+    canvas.writeTarget(t, 18, 9, 3, 2, argb, 4);  // only its top-left pixels fall inside
+    const Pixels pixels = canvas.readTarget(t);
+    EXPECT_EQ(pixels.at(5, 3), (Rgba{0, 0, 0x7f, 0x80}));
+    EXPECT_EQ(pixels.at(7, 4), (Rgba{20, 10, 0x7f, 0x80}));
+    EXPECT_EQ(pixels.at(8, 4), (Rgba{50, 60, 70, 255}));
+    EXPECT_EQ(pixels.at(5, 5), (Rgba{50, 60, 70, 255}));
+    EXPECT_EQ(pixels.at(19, 9), (Rgba{10, 0, 0x7f, 0x80}));
+    EXPECT_EQ(pixels.at(17, 9), (Rgba{50, 60, 70, 255}));
+    EXPECT_EQ(framePixel(5, 3), (Rgba{0, 0, 0, 255})) << "the frame is left alone";
 }
 
 TEST_F(TargetTest, DiscardedTargetsAreLostUntilMadeAgainThenDrawAgain) {

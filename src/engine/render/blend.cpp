@@ -1,5 +1,7 @@
 #include "engine/render/blend.h"
 
+#include <algorithm>
+
 namespace regolith::render {
 
 namespace {
@@ -30,7 +32,54 @@ SDL_BlendFactor toSdl(BlendFactor f) {
     return SDL_BLENDFACTOR_ONE;
 }
 
+// x * y / 255, rounded to the nearest level.
+int scaled(int x, int y) {
+    const int p = x * y + 128;
+    return (p + (p >> 8)) >> 8;
+}
+
+// The factor for a channel of `channel` (0..2 colour, 3 alpha): a colour factor on the alpha
+// channel takes the corresponding alpha.
+int factor(BlendFactor f, Rgba src, Rgba dst, int channel) {
+    const std::uint8_t s[4] = {src.r, src.g, src.b, src.a};
+    const std::uint8_t d[4] = {dst.r, dst.g, dst.b, dst.a};
+    switch (f) {
+        case BlendFactor::Zero:
+            return 0;
+        case BlendFactor::One:
+            return 255;
+        case BlendFactor::SrcColor:
+            return s[channel];
+        case BlendFactor::InvSrcColor:
+            return 255 - s[channel];
+        case BlendFactor::SrcAlpha:
+            return src.a;
+        case BlendFactor::InvSrcAlpha:
+            return 255 - src.a;
+        case BlendFactor::DstColor:
+            return d[channel];
+        case BlendFactor::InvDstColor:
+            return 255 - d[channel];
+        case BlendFactor::DstAlpha:
+            return dst.a;
+        case BlendFactor::InvDstAlpha:
+            return 255 - dst.a;
+    }
+    return 255;
+}
+
 }  // namespace
+
+Rgba blendPixel(BlendPair pair, Rgba src, Rgba dst) {
+    const std::uint8_t s[4] = {src.r, src.g, src.b, src.a};
+    const std::uint8_t d[4] = {dst.r, dst.g, dst.b, dst.a};
+    std::uint8_t out[4];
+    for (int c = 0; c < 4; ++c) {
+        const int sum = scaled(s[c], factor(pair.src, src, dst, c)) + scaled(d[c], factor(pair.dst, src, dst, c));
+        out[c] = static_cast<std::uint8_t>(std::min(sum, 255));
+    }
+    return {out[0], out[1], out[2], out[3]};
+}
 
 SDL_BlendMode toSdlBlendMode(BlendPair pair) {
     const SDL_BlendFactor src = toSdl(pair.src);

@@ -3,6 +3,8 @@
 // effects which keep a mask in a target's alpha behave like the ones that keep it in colour.
 #include <SDL_blendmode.h>
 
+#include "engine/render/pixels.h"
+
 namespace regolith::render {
 
 enum class BlendFactor {
@@ -29,5 +31,9 @@ inline constexpr BlendPair kBlendAdd{BlendFactor::SrcAlpha, BlendFactor::One};
 
 // result = src * srcFactor + dst * dstFactor, for colour and for alpha.
 SDL_BlendMode toSdlBlendMode(BlendPair pair);
+
+// One pixel blended as a renderer with 8-bit targets does it: each product rounded to the nearest
+// level, the sum clamped to 255. For work done on the CPU that must come out as the GPU's would.
+Rgba blendPixel(BlendPair pair, Rgba src, Rgba dst);
 
 }  // namespace regolith::render

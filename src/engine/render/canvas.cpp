@@ -166,6 +166,26 @@ void Canvas::clearRect(const Rect& area, Rgb color, float alpha) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
+void Canvas::writeTarget(TargetId id, int left, int top, int width, int height,
+                         std::span<const std::uint32_t> argb, int pitch) {
+    if (!hasPixels() || !targetExists(id)) return;
+    const Target& target = targets_.at(static_cast<std::int32_t>(id));
+    const int x1 = std::max(left, 0), y1 = std::max(top, 0);
+    const int x2 = std::min(left + width, target.width), y2 = std::min(top + height, target.height);
+    if (x2 <= x1 || y2 <= y1) return;
+    const std::size_t first = static_cast<std::size_t>(y1 - top) * static_cast<std::size_t>(pitch) +
+                              static_cast<std::size_t>(x1 - left);
+    if (first + static_cast<std::size_t>(y2 - y1 - 1) * static_cast<std::size_t>(pitch) +
+            static_cast<std::size_t>(x2 - x1) > argb.size())
+        return;
+    const SDL_Rect rect{x1, y1, x2 - x1, y2 - y1};
+    // Draws still queued for the target would otherwise land on top of what is written now. Only
+    // the current target can have any (changing the target sends them), and sending the queue
+    // otherwise would make a software renderer rasterise all of it here.
+    if (SDL_GetRenderTarget(renderer_) == target.texture.get()) SDL_RenderFlush(renderer_);
+    SDL_UpdateTexture(target.texture.get(), &rect, argb.data() + first, pitch * 4);
+}
+
 void Canvas::onDeviceReset() {
     discardAllTargets();
     spriteTextures_.clear();

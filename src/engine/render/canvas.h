@@ -99,6 +99,11 @@ class Canvas {
     void drawTargetPart(TargetId id, float x, float y, const Rect& part, Rgb tint, float alpha);
     // Sets every pixel of the rectangle to the colour and alpha, whatever the blend.
     void clearRect(const Rect& area, Rgb color, float alpha);
+    // Puts pixels made on the CPU into a target, whatever the blend: `argb` holds 0xAARRGGBB words
+    // for the rectangle of width × height whose top-left is the target's own pixel (left, top), in
+    // rows `pitch` words apart. What would fall outside the target is left out.
+    void writeTarget(TargetId id, int left, int top, int width, int height, std::span<const std::uint32_t> argb,
+                     int pitch);
 
     // ---- drawing, in the current state ----
     // The origin lands on (x, y); scale first (negative mirrors), then rotation about the origin.

@@ -1,47 +1,59 @@
 #include "liquids/render/water_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/runtime/game.h"
 
 namespace regolith::liquids {
 
 namespace {
 
-constexpr render::Rgb kClearWhite = render::kWhite;
+constexpr render::Rgba kClear{255, 255, 255, 0};  // every target is cleared to transparent white
 constexpr float kHighlightStrength = 0.2f;
+
+std::uint32_t argb(render::Rgba p) {
+    return static_cast<std::uint32_t>(p.a) << 24 | static_cast<std::uint32_t>(p.r) << 16 |
+           static_cast<std::uint32_t>(p.g) << 8 | p.b;
+}
+
+// Each pass draws an opaque white rectangle over the target in the threshold pair.
+std::array<render::Rgba, 256> sharpenedCoverage(const ThresholdStep& threshold) {
+    std::array<render::Rgba, 256> table{};
+    for (int a = 0; a < 256; ++a) {
+        render::Rgba p{255, 255, 255, static_cast<std::uint8_t>(a)};
+        for (int pass = 0; pass < threshold.passes; ++pass)
+            p = render::blendPixel(threshold.pair, {255, 255, 255, 255}, p);
+        table[static_cast<std::size_t>(a)] = p;
+    }
+    return table;
+}
 
 }  // namespace
 
-void SplatPen::at(float x, float y) const {
-    points_.push_back({x, y});
-    // A pixel of margin: a splat at a fractional position is filtered into the pixels it touches.
-    const float left = x - sprite_.originX() - 1.0f, top = y - sprite_.originY() - 1.0f;
-    covered_ = covered_.united({left, top, left + static_cast<float>(sprite_.width()) + 2.0f,
-                                top + static_cast<float>(sprite_.height()) + 2.0f});
-}
-
 WaterRenderer::WaterRenderer(render::Canvas& canvas, const WaterScene& scene,
                              const render::Sprite& trackedSplat, const render::Sprite& fieldSplat)
-    : canvas_(canvas), scene_(scene), trackedSplat_(trackedSplat), fieldSplat_(fieldSplat) {
-    for (int layer = 0; layer < scene_.layerCount; ++layer)
-        water_.push_back(canvas_.createTarget(scene_.width, scene_.height));
-    for (int h = 0; h < scene_.highlightCount(); ++h)
-        highlights_.push_back(canvas_.createTarget(scene_.width, scene_.height));
-    // A new target holds whatever its memory held.
-    waterDrawn_.assign(water_.size(), wholeTarget());
-    highlightDrawn_.assign(highlights_.size(), wholeTarget());
+    : canvas_(canvas),
+      scene_(scene),
+      trackedSplat_(trackedSplat),
+      fieldSplat_(fieldSplat),
+      sharpened_(sharpenedCoverage(scene.threshold)) {
+    // Coverages that sharpen alike give the same highlight: the first of each run stands for all.
+    for (std::size_t a = 0; a < canonical_.size(); ++a)
+        canonical_[a] = static_cast<std::uint8_t>(
+            a > 0 && sharpened_[a] == sharpened_[a - 1] ? canonical_[a - 1] : a);
+    for (std::size_t a = 0; a < sharpened_.size(); ++a) sharpenedArgb_[a] = argb(sharpened_[a]);
+    for (int layer = 0; layer < scene_.layerCount; ++layer) water_.emplace_back(canvas_, scene_.width, scene_.height);
+    for (int h = 0; h < scene_.highlightCount(); ++h) highlights_.emplace_back(canvas_, scene_.width, scene_.height);
+    coverage_.resize(water_.size());
 }
 
-render::Rect WaterRenderer::wholeTarget() const {
-    return {0.0f, 0.0f, static_cast<float>(scene_.width), static_cast<float>(scene_.height)};
-}
-
-WaterRenderer::~WaterRenderer() {
-    for (render::TargetId id : water_) canvas_.freeTarget(id);
-    for (render::TargetId id : highlights_) canvas_.freeTarget(id);
+PixelBox WaterRenderer::wholeTarget() const {
+    return {0, 0, scene_.width, scene_.height};
 }
 
 void WaterRenderer::drawTracked(const LayerSplats& splatLayer) {
-    drawFrame(splatLayer, trackedSplat_);
+    drawFrame(splatLayer, trackedSplat_, trackedStamp_);
 }
 
 void WaterRenderer::drawField(const fluid::ParticleSystem& particles, unsigned flagsMask) {
@@ -51,55 +63,43 @@ void WaterRenderer::drawField(const fluid::ParticleSystem& particles, unsigned f
             particles.forEachMatching(flagsMask, category,
                                       [&](float x, float y, fluid::Rgb, float) { pen.at(x, y); });
         },
-        fieldSplat_);
+        fieldSplat_, fieldStamp_);
 }
 
 // A target's pixel (0, 0) is the room's point (0, 0), wherever the view stands: the targets are
 // built without the view offset and composed with it, like anything drawn in the room.
-void WaterRenderer::drawFrame(const LayerSplats& splat, const render::Sprite& sprite) {
+void WaterRenderer::drawFrame(const LayerSplats& splat, const render::Sprite& sprite,
+                              std::optional<SplatStamp>& stamp) {
     restoreLostTargets();
     canvas_.setColor(render::kWhite);
     canvas_.setAlpha(1.0f);
-    const Vec2 view = canvas_.viewOffset();
-    canvas_.setViewOffset(0.0f, 0.0f);
-    for (int layer = 0; layer < scene_.layerCount; ++layer) splatLayer(layer, splat, sprite);
-    for (int h = 0; h < scene_.highlightCount(); ++h) buildHighlight(h);
-    canvas_.setViewOffset(view.x, view.y);
-    composite();
+    const bool pixels = canvas_.hasPixels();
+    if (pixels && !stamp) stamp.emplace(sprite, 0);
+    for (int layer = 0; layer < scene_.layerCount; ++layer) {
+        const auto index = static_cast<std::size_t>(layer);
+        splats_.clear();
+        splat(layer, SplatPen(splats_));
+        if (!pixels) continue;
+        CoverageField& field = coverage_[index];
+        field.build(*stamp, splats_, wholeTarget());
+        water_[index].update(field.box(), [&](int y, std::uint32_t* row) {
+            const std::uint8_t* coverage = field.row(y);
+            for (int x = 0; x < field.box().width(); ++x) row[x] = sharpenedArgb_[coverage[x]];
+        });
+    }
+    if (pixels) {
+        for (int h = 0; h < scene_.highlightCount(); ++h) buildHighlight(h);
+        composite();
+    }
     canvas_.setBlend(render::kBlendNormal);
 }
 
 // The platform may throw targets away at any time; the first one going is taken as all of them going,
 // and nothing is lost by making them all again because every one is cleared before use.
 void WaterRenderer::restoreLostTargets() {
-    if (canvas_.targetExists(water_.front())) return;
-    for (render::TargetId id : water_) canvas_.recreateTarget(id);
-    for (render::TargetId id : highlights_) canvas_.recreateTarget(id);
-    waterDrawn_.assign(water_.size(), wholeTarget());
-    highlightDrawn_.assign(highlights_.size(), wholeTarget());
-}
-
-// Cleared to transparent white, additive splats leave the colour white and sum their coverage in alpha.
-// What is clear stays clear under every pass that follows.
-void WaterRenderer::splatLayer(int layer, const LayerSplats& splat, const render::Sprite& sprite) {
-    const auto index = static_cast<std::size_t>(layer);
-    canvas_.setTarget(water_[index]);
-    canvas_.clearRect(waterDrawn_[index], kClearWhite, 0.0f);
-    canvas_.setBlend(render::kBlendAdd);
-    render::Rect covered;
-    splats_.clear();
-    splat(layer, SplatPen(sprite, splats_, covered));
-    canvas_.drawSpriteCopies(sprite, 0, splats_, render::kWhite, 1.0f);
-    waterDrawn_[index] = covered.wholePixels();
-    sharpen(waterDrawn_[index]);
-    canvas_.resetTarget();
-}
-
-void WaterRenderer::sharpen(const render::Rect& area) {
-    if (area.empty()) return;
-    canvas_.setBlend(scene_.threshold.pair);
-    for (int pass = 0; pass < scene_.threshold.passes; ++pass)
-        canvas_.fillRect(area.left, area.top, area.right, area.bottom);
+    if (water_.front().exists()) return;
+    for (TargetImage& target : water_) target.recreate();
+    for (TargetImage& target : highlights_) target.recreate();
 }
 
 int WaterRenderer::firstLayerOf(int highlight) const {
@@ -109,40 +109,81 @@ int WaterRenderer::lastLayerOf(int highlight) const {
     return scene_.highlightPerLayer ? highlight : scene_.layerCount - 1;
 }
 
-// The plain copy changes only what the layers drew; the shifted one also changes, for a highlight
-// that keeps only what it covers, the plain copy's pixels that it does not cover. Both boxes together
-// hold every pixel either can change.
+// The target is cleared, the layers drawn on it in the normal pair, then drawn again shifted in the
+// highlight pair where the shifted copy lands. A pixel's result depends only on the water pixels under
+// it and under its shifted copy, which inside and outside the liquid stay the same along a row: each
+// pixel gets a key naming its inputs, and a run of equal keys is worked out once.
 void WaterRenderer::buildHighlight(int index) {
-    const auto h = static_cast<std::size_t>(index);
-    canvas_.setTarget(highlights_[h]);
-    canvas_.clearRect(highlightDrawn_[h], kClearWhite, 0.0f);
-    render::Rect plain;
-    for (int layer = firstLayerOf(index); layer <= lastLayerOf(index); ++layer)
-        plain = plain.united(waterDrawn_[static_cast<std::size_t>(layer)]);
-    const render::Rect both = plain.united(plain.shifted(scene_.highlight.dx, scene_.highlight.dy));
-    auto drawLayers = [&](float x, float y, const render::Rect& part) {
-        for (int layer = firstLayerOf(index); layer <= lastLayerOf(index); ++layer)
-            canvas_.drawTargetPart(water_[static_cast<std::size_t>(layer)], x, y, part, render::kWhite, 1.0f);
+    const int first = firstLayerOf(index), last = lastLayerOf(index);
+    const int dx = static_cast<int>(std::lround(scene_.highlight.dx));
+    const int dy = static_cast<int>(std::lround(scene_.highlight.dy));
+    PixelBox plain;
+    for (int layer = first; layer <= last; ++layer)
+        plain = plain.united(coverage_[static_cast<std::size_t>(layer)].box());
+    const PixelBox target = wholeTarget();
+    const PixelBox both = plain.united(plain.shifted(dx, dy)).cut(target);
+    const int layers = last - first + 1;
+    // An input is a water pixel by its coverage, kOutside where the layer drew nothing, or kAway
+    // where the shifted copy does not reach because its source lies beyond the target's edge.
+    constexpr std::uint64_t kOutside = 256, kAway = 257, kBits = 9;
+    keys_.resize(static_cast<std::size_t>(std::max(both.width(), 0)));
+    // Adds input `input` of every pixel of row y to the keys: the layer's coverage at (x - sx, y - sy).
+    auto addInput = [&](int layer, int input, int y, int sx, int sy) {
+        const int shift = static_cast<int>(kBits) * input;
+        const CoverageField& field = coverage_[static_cast<std::size_t>(layer)];
+        const PixelBox& box = field.box();
+        const int sourceY = y - sy;
+        // Source columns x - sx that lie in the target, and in the layer's box.
+        const int reachLeft = std::max(both.left, target.left + sx), reachRight = std::min(both.right, target.right + sx);
+        const bool rowReaches = sourceY >= target.top && sourceY < target.bottom;
+        const bool rowInBox = sourceY >= box.top && sourceY < box.bottom;
+        const int boxLeft = rowInBox ? std::max(reachLeft, box.left + sx) : reachRight;
+        const int boxRight = rowInBox ? std::min(reachRight, box.right + sx) : reachRight;
+        for (int x = both.left; x < both.right; ++x) {
+            const bool away = !rowReaches || x < reachLeft || x >= reachRight;
+            keys_[static_cast<std::size_t>(x - both.left)] |= (away ? kAway : kOutside) << shift;
+        }
+        if (boxLeft >= boxRight) return;
+        const std::uint8_t* cells = field.row(sourceY) + (boxLeft - sx - box.left);
+        std::uint64_t* key = &keys_[static_cast<std::size_t>(boxLeft - both.left)];
+        for (int i = 0; i < boxRight - boxLeft; ++i)
+            key[i] = (key[i] & ~(std::uint64_t{511} << shift)) | std::uint64_t{canonical_[cells[i]]} << shift;
     };
-    canvas_.setBlend(render::kBlendNormal);
-    drawLayers(0.0f, 0.0f, plain);
-    canvas_.setBlend(scene_.highlight.pair);
-    drawLayers(scene_.highlight.dx, scene_.highlight.dy, both);
-    highlightDrawn_[h] = both.wholePixels();
-    canvas_.resetTarget();
+    auto pixelOf = [&](std::uint64_t code) {
+        return code == kOutside ? kClear : sharpened_[static_cast<std::size_t>(code)];
+    };
+    highlights_[static_cast<std::size_t>(index)].update(both, [&](int y, std::uint32_t* out) {
+        std::fill(keys_.begin(), keys_.end(), 0);
+        for (int i = 0; i < layers; ++i) {
+            addInput(first + i, i, y, 0, 0);
+            addInput(first + i, layers + i, y, dx, dy);
+        }
+        std::uint64_t lastKey = ~std::uint64_t{0};
+        std::uint32_t result = 0;
+        for (std::size_t x = 0; x < keys_.size(); ++x) {
+            const std::uint64_t key = keys_[x];
+            if (key != lastKey) {
+                render::Rgba p = kClear;
+                for (int i = 0; i < layers; ++i)
+                    p = render::blendPixel(render::kBlendNormal, pixelOf(key >> (kBits * i) & 511), p);
+                for (int i = layers; i < 2 * layers; ++i) {
+                    const std::uint64_t code = key >> (kBits * i) & 511;
+                    if (code != kAway) p = render::blendPixel(scene_.highlight.pair, pixelOf(code), p);
+                }
+                result = argb(p);
+                lastKey = key;
+            }
+            out[x] = result;
+        }
+    });
 }
 
 void WaterRenderer::composite() {
     canvas_.setBlend(render::kBlendAdd);
-    for (std::size_t h = 0; h < highlights_.size(); ++h)
-        canvas_.drawTargetPart(highlights_[h], 0.0f, 0.0f, highlightDrawn_[h], render::kWhite,
-                               kHighlightStrength);
+    for (TargetImage& highlight : highlights_) highlight.compose(render::kWhite, kHighlightStrength);
     canvas_.setBlend(render::kBlendNormal);
-    for (int layer = 0; layer < scene_.layerCount; ++layer) {
-        const auto index = static_cast<std::size_t>(layer);
-        const WaterLayer& look = scene_.layers[index];
-        canvas_.drawTargetPart(water_[index], 0.0f, 0.0f, waterDrawn_[index], look.tint, look.alpha);
-    }
+    for (std::size_t layer = 0; layer < water_.size(); ++layer)
+        water_[layer].compose(scene_.layers[layer].tint, scene_.layers[layer].alpha);
 }
 
 std::unique_ptr<WaterRenderer> makeWaterRenderer(runtime::Entity& controller, const WaterScene& scene) {
