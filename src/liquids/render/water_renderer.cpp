@@ -127,6 +127,8 @@ void WaterRenderer::buildHighlight(int index) {
     // where the shifted copy does not reach because its source lies beyond the target's edge.
     constexpr std::uint64_t kOutside = 256, kAway = 257, kBits = 9;
     keys_.resize(static_cast<std::size_t>(std::max(both.width(), 0)));
+    // Keys are of this highlight's layers only.
+    knownHighlights_.assign(std::size_t{1} << kKnownBits, KnownHighlight{});
     // Adds input `input` of every pixel of row y to the keys: the layer's coverage at (x - sx, y - sy).
     auto addInput = [&](int layer, int input, int y, int sx, int sy) {
         const int shift = static_cast<int>(kBits) * input;
@@ -163,14 +165,19 @@ void WaterRenderer::buildHighlight(int index) {
         for (std::size_t x = 0; x < keys_.size(); ++x) {
             const std::uint64_t key = keys_[x];
             if (key != lastKey) {
-                render::Rgba p = kClear;
-                for (int i = 0; i < layers; ++i)
-                    p = render::blendPixel(render::kBlendNormal, pixelOf(key >> (kBits * i) & 511), p);
-                for (int i = layers; i < 2 * layers; ++i) {
-                    const std::uint64_t code = key >> (kBits * i) & 511;
-                    if (code != kAway) p = render::blendPixel(scene_.highlight.pair, pixelOf(code), p);
+                // Along an edge the same few inputs come back pixel after pixel.
+                KnownHighlight& known = knownHighlights_[(key * 0x9e3779b97f4a7c15ull) >> (64 - kKnownBits)];
+                if (known.key != key) {
+                    render::Rgba p = kClear;
+                    for (int i = 0; i < layers; ++i)
+                        p = render::blendPixel(render::kBlendNormal, pixelOf(key >> (kBits * i) & 511), p);
+                    for (int i = layers; i < 2 * layers; ++i) {
+                        const std::uint64_t code = key >> (kBits * i) & 511;
+                        if (code != kAway) p = render::blendPixel(scene_.highlight.pair, pixelOf(code), p);
+                    }
+                    known = {key, argb(p)};
                 }
-                result = argb(p);
+                result = known.pixel;
                 lastKey = key;
             }
             out[x] = result;

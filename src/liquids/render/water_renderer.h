@@ -91,6 +91,13 @@ class WaterRenderer {
     // Kept between frames to spare allocations.
     std::vector<Vec2> splats_;
     std::vector<std::uint64_t> keys_;
+    // Highlight pixels already worked out this frame, by the key of their inputs.
+    struct KnownHighlight {
+        std::uint64_t key = ~std::uint64_t{0};
+        std::uint32_t pixel = 0;
+    };
+    static constexpr int kKnownBits = 10;
+    std::vector<KnownHighlight> knownHighlights_;
 };
 
 // The renderer of a controller's scene row, with the game's splat sprites.
