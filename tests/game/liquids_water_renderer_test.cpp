@@ -337,8 +337,13 @@ TEST_F(WaterRendererTest, TargetsMatchWhatTheBlendsBuildOnTheGpu) {
         {"alpha threshold, rim, over the edges", liquids::kVesselsWater, gradient, {edges}},
         {"alpha threshold, body", liquids::kCaveLotWater, fieldSplat, {slanted}},
         {"no threshold, body", liquids::kSoftLava, fieldSplat, {sparse}},
-        {"two layers, one highlight", liquids::kTwoLayerWater, gradient, {slanted, pool(350.5f, 380.5f, 520.0f, 450.0f)}},
-        {"three layers, a highlight each", liquids::kThreeGroupLiquids, fieldSplat,
+        {"two layers, one highlight",
+         liquids::kTwoLayerWater,
+         gradient,
+         {slanted, pool(350.5f, 380.5f, 520.0f, 450.0f)}},
+        {"three layers, a highlight each",
+         liquids::kThreeGroupLiquids,
+         fieldSplat,
          {edges, slanted, pool(600.5f, 430.5f, 700.0f, 470.0f, 3.0f)}},
     };
     for (const Case& c : cases) {
@@ -356,7 +361,8 @@ TEST_F(WaterRendererTest, TargetsMatchWhatTheBlendsBuildOnTheGpu) {
             for (int y = 0; y < target.height; ++y)
                 for (int x = 0; x < target.width; ++x) covered += target.at(x, y).a > 0;
         ASSERT_GT(covered, 1000);
-        auto check = [&](const char* what, int index, const Pixels& expected, const Pixels& got, int softWorst) {
+        auto check = [&](const char* what, int index, const Pixels& expected, const Pixels& got,
+                         int softWorst) {
             ASSERT_EQ(got.width, expected.width);
             const Difference d = compare(expected, got);
             EXPECT_EQ(d.inside, 0) << what << " " << index << ": a difference away from every edge";

@@ -134,11 +134,12 @@ TEST_F(BlendTest, CpuBlendOfOnePixelMatchesTheGpu) {
         Rgb color;
         std::uint8_t alpha;
     };
-    const Sample sources[] = {{{100, 150, 200}, 128}, {{255, 255, 255}, 255}, {{255, 255, 255}, 37}, {{3, 250, 77}, 0}};
-    const Sample destinations[] = {{{200, 60, 30}, 64}, {{255, 255, 255}, 0}, {{255, 255, 255}, 242}, {{9, 99, 199}, 255}};
+    const Sample sources[] = {
+        {{100, 150, 200}, 128}, {{255, 255, 255}, 255}, {{255, 255, 255}, 37}, {{3, 250, 77}, 0}};
+    const Sample destinations[] = {
+        {{200, 60, 30}, 64}, {{255, 255, 255}, 0}, {{255, 255, 255}, 242}, {{9, 99, 199}, 255}};
     const int factors = static_cast<int>(BlendFactor::InvDstAlpha) + 1;
     const TargetId t = canvas.createTarget(4, 4);
-    int worst = 0;
     for (int sf = 0; sf < factors; ++sf)
         for (int df = 0; df < factors; ++df)
             for (const Sample& src : sources)
@@ -155,10 +156,8 @@ TEST_F(BlendTest, CpuBlendOfOnePixelMatchesTheGpu) {
                                                 {dst.color.r, dst.color.g, dst.color.b, dst.alpha});
                     const int off = std::max({std::abs(gpu.r - cpu.r), std::abs(gpu.g - cpu.g),
                                               std::abs(gpu.b - cpu.b), std::abs(gpu.a - cpu.a)});
-                    worst = std::max(worst, off);
-                    EXPECT_LE(off, 1) << "pair " << sf << ", " << df << ": gpu " << gpu << ", cpu " << cpu;
+                    EXPECT_EQ(off, 0) << "pair " << sf << ", " << df << ": gpu " << gpu << ", cpu " << cpu;
                 }
-    RecordProperty("worst", worst);
 }
 
 struct NamedPairCase {

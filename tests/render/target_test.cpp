@@ -54,8 +54,9 @@ TEST_F(TargetTest, WrittenPixelsReplaceTheirRectangleAndStopAtTheEdge) {
     std::vector<std::uint32_t> argb(8, 0);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            argb[static_cast<std::size_t>(y * 4 + x)] =
-                0x80000000u | static_cast<std::uint32_t>(10 * x) << 16 | static_cast<std::uint32_t>(10 * y) << 8 | 0x7f;
+            argb[static_cast<std::size_t>(y * 4 + x)] = 0x80000000u |
+                                                        static_cast<std::uint32_t>(10 * x) << 16 |
+                                                        static_cast<std::uint32_t>(10 * y) << 8 | 0x7f;
     canvas.writeTarget(t, 5, 3, 3, 2, argb, 4);
     canvas.writeTarget(t, 18, 9, 3, 2, argb, 4);  // only its top-left pixels fall inside
     const Pixels pixels = canvas.readTarget(t);

@@ -75,7 +75,8 @@ Rgba blendPixel(BlendPair pair, Rgba src, Rgba dst) {
     const std::uint8_t d[4] = {dst.r, dst.g, dst.b, dst.a};
     std::uint8_t out[4];
     for (int c = 0; c < 4; ++c) {
-        const int sum = scaled(s[c], factor(pair.src, src, dst, c)) + scaled(d[c], factor(pair.dst, src, dst, c));
+        const int sum =
+            scaled(s[c], factor(pair.src, src, dst, c)) + scaled(d[c], factor(pair.dst, src, dst, c));
         out[c] = static_cast<std::uint8_t>(std::min(sum, 255));
     }
     return {out[0], out[1], out[2], out[3]};

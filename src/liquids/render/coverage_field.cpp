@@ -9,23 +9,6 @@
 
 namespace regolith::liquids {
 
-PixelBox PixelBox::united(const PixelBox& o) const {
-    if (empty()) return o;
-    if (o.empty()) return *this;
-    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
-}
-
-PixelBox PixelBox::cut(const PixelBox& o) const {
-    const PixelBox c{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-                     std::min(bottom, o.bottom)};
-    return c.empty() ? PixelBox{} : c;
-}
-
-render::Rect PixelBox::rect() const {
-    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right),
-            static_cast<float>(bottom)};
-}
-
 namespace {
 
 // Additive blending clamps at full coverage: a saturating add, 16 bytes at a time.
@@ -66,7 +49,8 @@ void CoverageField::build(const SplatStamp& stamp, std::span<const Vec2> points,
                                        static_cast<std::size_t>(pitch_) +
                                    static_cast<std::size_t>(place.left - box_.left + margin_)];
         const std::uint8_t* from = place.rows;
-        for (int y = 0; y < stamp.height(); ++y, to += pitch_, from += stamp.pitch()) addRow(to, from, stamp.pitch());
+        for (int y = 0; y < stamp.height(); ++y, to += pitch_, from += stamp.pitch())
+            addRow(to, from, stamp.pitch());
     }
 }
 

@@ -48,7 +48,8 @@ void TargetImage::mergeRow(int y, const PixelBox& visit, PixelBox& shown) {
     if (left < right) shown = shown.united({visit.left + left, y, visit.left + right, y + 1});
     std::uint32_t* held = &copy_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_)];
     for (int chunk = visit.left / kChunk; chunk * kChunk < visit.right; ++chunk) {
-        const int from = std::max(chunk * kChunk, visit.left), to = std::min((chunk + 1) * kChunk, visit.right);
+        const int from = std::max(chunk * kChunk, visit.left),
+                  to = std::min((chunk + 1) * kChunk, visit.right);
         const std::size_t bytes = static_cast<std::size_t>(to - from) * sizeof(std::uint32_t);
         const std::uint32_t* made = row + (from - visit.left);
         if (std::memcmp(held + from, made, bytes) == 0) continue;
@@ -68,7 +69,8 @@ void TargetImage::send() {
         }
         std::size_t end = chunk;
         while (end < dirty_.size() && dirty_[end]) dirty_[end++] = false;
-        const int left = static_cast<int>(chunk) * kChunk, right = std::min(static_cast<int>(end) * kChunk, width_);
+        const int left = static_cast<int>(chunk) * kChunk,
+                  right = std::min(static_cast<int>(end) * kChunk, width_);
         const std::size_t first = static_cast<std::size_t>(changedTop_) * static_cast<std::size_t>(width_) +
                                   static_cast<std::size_t>(left);
         canvas_->writeTarget(id_, left, changedTop_, right - left, changedBottom_ - changedTop_,

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/render/canvas.h"
-#include "liquids/render/coverage_field.h"
+#include "liquids/render/pixel_box.h"
 
 namespace regolith::liquids {
 
@@ -30,7 +30,8 @@ class TargetImage {
     // words; everywhere else the target is clear (transparent white).
     template <class PixelRow>
     void update(const PixelBox& box, PixelRow pixelRow) {
-        if (copy_.empty()) copy_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0u);
+        if (copy_.empty())
+            copy_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0u);
         for (std::size_t b = 0; b < shown_.size(); ++b) {
             const int top = static_cast<int>(b) * kBandRows;
             const PixelBox band{0, top, width_, std::min(top + kBandRows, height_)};
@@ -41,7 +42,8 @@ class TargetImage {
             row_.resize(static_cast<std::size_t>(visit.width()));
             for (int y = visit.top; y < visit.bottom; ++y) {
                 std::fill(row_.begin(), row_.end(), kClear);
-                if (y >= fresh.top && y < fresh.bottom) pixelRow(y, &row_[static_cast<std::size_t>(box.left - visit.left)]);
+                if (y >= fresh.top && y < fresh.bottom)
+                    pixelRow(y, &row_[static_cast<std::size_t>(box.left - visit.left)]);
                 mergeRow(y, visit, shown);
             }
             shown_[b] = shown;
@@ -65,7 +67,7 @@ class TargetImage {
     int width_, height_;
     std::vector<std::uint32_t> copy_;  // what the target holds, row by row
     std::vector<PixelBox> shown_;      // per band of kBandRows rows, the box of its visible pixels
-    std::vector<std::uint32_t> row_;  // the row being made, across the band's visited columns
+    std::vector<std::uint32_t> row_;   // the row being made, across the band's visited columns
     // The band being made: which chunks of kChunk columns changed, and in which rows.
     static constexpr int kChunk = 32;
     std::vector<bool> dirty_;

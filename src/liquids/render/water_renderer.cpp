@@ -40,11 +40,13 @@ WaterRenderer::WaterRenderer(render::Canvas& canvas, const WaterScene& scene,
       sharpened_(sharpenedCoverage(scene.threshold)) {
     // Coverages that sharpen alike give the same highlight: the first of each run stands for all.
     for (std::size_t a = 0; a < canonical_.size(); ++a)
-        canonical_[a] = static_cast<std::uint8_t>(
-            a > 0 && sharpened_[a] == sharpened_[a - 1] ? canonical_[a - 1] : a);
+        canonical_[a] =
+            static_cast<std::uint8_t>(a > 0 && sharpened_[a] == sharpened_[a - 1] ? canonical_[a - 1] : a);
     for (std::size_t a = 0; a < sharpened_.size(); ++a) sharpenedArgb_[a] = argb(sharpened_[a]);
-    for (int layer = 0; layer < scene_.layerCount; ++layer) water_.emplace_back(canvas_, scene_.width, scene_.height);
-    for (int h = 0; h < scene_.highlightCount(); ++h) highlights_.emplace_back(canvas_, scene_.width, scene_.height);
+    for (int layer = 0; layer < scene_.layerCount; ++layer)
+        water_.emplace_back(canvas_, scene_.width, scene_.height);
+    for (int h = 0; h < scene_.highlightCount(); ++h)
+        highlights_.emplace_back(canvas_, scene_.width, scene_.height);
     coverage_.resize(water_.size());
 }
 
@@ -136,7 +138,8 @@ void WaterRenderer::buildHighlight(int index) {
         const PixelBox& box = field.box();
         const int sourceY = y - sy;
         // Source columns x - sx that lie in the target, and in the layer's box.
-        const int reachLeft = std::max(both.left, target.left + sx), reachRight = std::min(both.right, target.right + sx);
+        const int reachLeft = std::max(both.left, target.left + sx),
+                  reachRight = std::min(both.right, target.right + sx);
         const bool rowReaches = sourceY >= target.top && sourceY < target.bottom;
         const bool rowInBox = sourceY >= box.top && sourceY < box.bottom;
         const int boxLeft = rowInBox ? std::max(reachLeft, box.left + sx) : reachRight;
