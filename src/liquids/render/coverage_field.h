@@ -19,12 +19,6 @@ class CoverageField {
 
     // The pixels that some splat reached, within the target.
     const PixelBox& box() const { return box_; }
-    // Zero outside the box.
-    std::uint8_t at(int x, int y) const {
-        if (!box_.contains(x, y)) return 0;
-        return cells_[static_cast<std::size_t>(y - box_.top + margin_) * static_cast<std::size_t>(pitch_) +
-                      static_cast<std::size_t>(x - box_.left + margin_)];
-    }
     // A row of the box from its left edge, box().width() bytes.
     const std::uint8_t* row(int y) const {
         return &cells_[static_cast<std::size_t>(y - box_.top + margin_) * static_cast<std::size_t>(pitch_) +

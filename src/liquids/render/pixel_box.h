@@ -9,7 +9,6 @@ struct PixelBox {
     int left = 0, top = 0, right = 0, bottom = 0;
 
     bool empty() const { return right <= left || bottom <= top; }
-    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     PixelBox united(const PixelBox& o) const;

@@ -21,7 +21,6 @@ class TargetImage {
     TargetImage(TargetImage&&) noexcept;
 
     render::TargetId id() const { return id_; }
-    PixelBox whole() const { return {0, 0, width_, height_}; }
     bool exists() const { return canvas_->targetExists(id_); }
     // Makes the lost target again; it starts transparent.
     void recreate();
