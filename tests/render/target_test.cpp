@@ -43,11 +43,18 @@ TEST_F(TargetTest, DrawnTargetLandsAtItsPositionTintedAndFaded) {
 }
 
 // Pixels made on the CPU land where they are meant to in the target, the right way up and in the
-// right channels, replace what was there whatever the blend, and stop at the target's edge.
+// right channels, replace what was there whatever the blend and whatever was drawn into the target
+// before (still queued for the current target, or sent when the drawing moved on), and stop at the
+// target's edge.
 TEST_F(TargetTest, WrittenPixelsReplaceTheirRectangleAndStopAtTheEdge) {
-    const TargetId t = canvas.createTarget(20, 10);
-    canvas.setTarget(t);
-    canvas.clear({50, 60, 70}, 1.0f);
+    const TargetId left = canvas.createTarget(20, 10);
+    const TargetId current = canvas.createTarget(20, 10);
+    for (const TargetId t : {left, current}) {
+        canvas.setTarget(t);
+        canvas.clear(kBlack, 1.0f);
+        canvas.setColor({50, 60, 70});
+        canvas.fillRect(0, 0, 20, 10);
+    }
     canvas.resetTarget();
     canvas.setBlend(kBlendAdd);
     // Three by two pixels, rows four words apart, each naming its own place.
@@ -57,15 +64,20 @@ TEST_F(TargetTest, WrittenPixelsReplaceTheirRectangleAndStopAtTheEdge) {
             argb[static_cast<std::size_t>(y * 4 + x)] = 0x80000000u |
                                                         static_cast<std::uint32_t>(10 * x) << 16 |
                                                         static_cast<std::uint32_t>(10 * y) << 8 | 0x7f;
-    canvas.writeTarget(t, 5, 3, 3, 2, argb, 4);
-    canvas.writeTarget(t, 18, 9, 3, 2, argb, 4);  // only its top-left pixels fall inside
-    const Pixels pixels = canvas.readTarget(t);
-    EXPECT_EQ(pixels.at(5, 3), (Rgba{0, 0, 0x7f, 0x80}));
-    EXPECT_EQ(pixels.at(7, 4), (Rgba{20, 10, 0x7f, 0x80}));
-    EXPECT_EQ(pixels.at(8, 4), (Rgba{50, 60, 70, 255}));
-    EXPECT_EQ(pixels.at(5, 5), (Rgba{50, 60, 70, 255}));
-    EXPECT_EQ(pixels.at(19, 9), (Rgba{10, 0, 0x7f, 0x80}));
-    EXPECT_EQ(pixels.at(17, 9), (Rgba{50, 60, 70, 255}));
+    for (const TargetId t : {current, left}) {
+        canvas.writeTarget(t, 5, 3, 3, 2, argb, 4);
+        canvas.writeTarget(t, 18, 9, 3, 2, argb, 4);  // only its top-left pixels fall inside
+    }
+    for (const TargetId t : {left, current}) {
+        SCOPED_TRACE(t == left ? "a target left behind" : "the current target");
+        const Pixels pixels = canvas.readTarget(t);
+        EXPECT_EQ(pixels.at(5, 3), (Rgba{0, 0, 0x7f, 0x80}));
+        EXPECT_EQ(pixels.at(7, 4), (Rgba{20, 10, 0x7f, 0x80}));
+        EXPECT_EQ(pixels.at(8, 4), (Rgba{50, 60, 70, 255}));
+        EXPECT_EQ(pixels.at(5, 5), (Rgba{50, 60, 70, 255}));
+        EXPECT_EQ(pixels.at(19, 9), (Rgba{10, 0, 0x7f, 0x80}));
+        EXPECT_EQ(pixels.at(17, 9), (Rgba{50, 60, 70, 255}));
+    }
     EXPECT_EQ(framePixel(5, 3), (Rgba{0, 0, 0, 255})) << "the frame is left alone";
 }
 
