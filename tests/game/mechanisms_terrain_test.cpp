@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +127,35 @@ TEST(Terrain, ARoomsTerrainCarriesTheRoverOnItsPath) {
         EXPECT_FLOAT_EQ(pin->x, 220.0f);
         EXPECT_FLOAT_EQ(pin->y, 404.0f);
     }
+}
+
+// Room 10 stacks nine builders of one path on one spot. However many of them are hidden, the
+// rock looks the same while one of them is shown, whether it is drawn first, last or between.
+TEST(Terrain, StackedBuildersOfOnePathShowTheirRockWhileAnyOfThemIsShown) {
+    Scene s("room_space_robot_10", withPixels());
+    s.run(120);
+    const std::vector<runtime::Entity*> builders = s.room().every(mechanisms::kPathTerrainType);
+    ASSERT_EQ(builders.size(), 9u);
+    // Right of the waiting rover, which still rocks on its springs.
+    constexpr int kRightOfRover = 160;
+    auto frameShowing = [&](const std::vector<std::size_t>& shown) {
+        for (std::size_t i = 0; i < builders.size(); ++i)
+            builders[i]->visible = std::find(shown.begin(), shown.end(), i) != shown.end();
+        s.run(1);
+        const render::Pixels frame = s.canvas().readFrame();
+        std::vector<render::Rgba> part;
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = kRightOfRover; x < frame.width; ++x) part.push_back(frame.at(x, y));
+        return part;
+    };
+    const std::vector<std::size_t> all{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<render::Rgba> everyOne = frameShowing(all);
+    ASSERT_FALSE(everyOne.empty());
+    ASSERT_TRUE(frameShowing(all) == everyOne) << "the room must stand still for this comparison";
+    for (const std::vector<std::size_t>& shown :
+         std::vector<std::vector<std::size_t>>{{0}, {4}, {8}, {0, 8}, {1, 2, 3}})
+        EXPECT_TRUE(frameShowing(shown) == everyOne) << "showing " << shown.size() << " from " << shown.front();
+    EXPECT_FALSE(frameShowing({}) == everyOne) << "the rock is not drawn by anyone else";
 }
 
 TEST(Terrain, TheStoneRingClosesOnItself) {

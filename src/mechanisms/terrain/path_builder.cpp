@@ -1,5 +1,6 @@
 #include "mechanisms/terrain/path_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -110,7 +111,23 @@ void PathBuilder::layBorderMarker(double x, double y, const shapes::Strip& strip
     ip = marker->id();
 }
 
+// A room may stack several builders of one path on one spot, each laying its own strips for a
+// firmer ground. Their rock and rim are one opaque picture, so the last of them drawn is all that
+// shows; drawing the others too only multiplies what the rasteriser fills.
+bool PathBuilder::paintedOverByTwin() const {
+    const std::vector<runtime::Entity*>& order = room().entities();
+    auto e = std::find(order.begin(), order.end(), this);
+    if (e == order.end()) return false;
+    for (++e; e != order.end(); ++e) {
+        const auto* twin = dynamic_cast<const PathBuilder*>(*e);
+        if (twin != nullptr && twin->alive() && twin->visible && twin->depth == depth && twin->art_ == art_)
+            return true;
+    }
+    return false;
+}
+
 void PathBuilder::onDraw() {
+    if (paintedOverByTwin()) return;
     art_.draw(*this);
 }
 

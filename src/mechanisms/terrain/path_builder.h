@@ -41,6 +41,8 @@ class PathBuilder : public runtime::Entity {
 
   private:
     void layBorderMarker(double x, double y, const shapes::Strip& strip);
+    // Another builder drawn after this one, in the same place, paints the same rock over it.
+    bool paintedOverByTwin() const;
 
     PathMember member_;
     TerrainFill fill_ = TerrainFill::Ground;

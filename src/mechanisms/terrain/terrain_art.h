@@ -36,6 +36,7 @@ class TerrainArt {
                TerrainFill fill);
     void draw(runtime::Entity& painter) const;
     bool empty() const { return pieces_.empty(); }
+    friend bool operator==(const TerrainArt&, const TerrainArt&) = default;
 
   private:
     TerrainFill fill_ = TerrainFill::None;
