@@ -191,6 +191,44 @@ TEST_F(SpritePlacement, ConvexWindowsShowTheImageBeneathThemAndNothingPastIt) {
     EXPECT_EQ(frame.at(25, 5), kBack) << "past the frame's edge";
 }
 
+// A window over the whole image shows what a copy of the image there shows, pixel for pixel: on
+// whole pixels and off them, opaque and with a transparent row, at full alpha and below, and in
+// another blend pair, over a background that a wrongly blended fill would let through or hide.
+TEST_F(SpritePlacement, AWindowOverTheWholeImageShowsWhatACopyShows) {
+    const auto sprite = Sprite::load(dataFile("strip.svg"), 2, 0, 0);
+    const std::vector<std::vector<Vec2>> whole{{{0, 0}, {20, 0}, {20, 10}, {0, 10}}};
+    struct Case {
+        int frame;
+        Vec2 view;
+        float alpha;
+        BlendPair blend;
+    };
+    for (const Case c : {Case{0, {0, 0}, 1.0f, kBlendNormal}, Case{0, {-3, -2}, 1.0f, kBlendNormal},
+                         Case{0, {-3.5f, -2.25f}, 1.0f, kBlendNormal}, Case{0, {-3, -2}, 0.5f, kBlendNormal},
+                         Case{0, {-3, -2}, 1.0f, kBlendAdd}, Case{1, {-3, -2}, 1.0f, kBlendNormal},
+                         Case{1, {-3.5f, -2.25f}, 0.6f, kBlendNormal}}) {
+        auto draw = [&](bool window) {
+            canvas.beginFrame();
+            canvas.clear({40, 90, 160}, 1.0f);
+            canvas.setViewOffset(c.view.x, c.view.y);
+            canvas.setBlend(c.blend);
+            if (window) {
+                canvas.fillConvexWithSprite(*sprite, c.frame, whole, {200, 255, 120}, c.alpha);
+            } else {
+                canvas.drawSprite(*sprite, c.frame, 0, 0, 1, 1, 0, {200, 255, 120}, c.alpha);
+            }
+            canvas.setViewOffset(0, 0);
+            return canvas.readFrame();
+        };
+        const Pixels copy = draw(false);
+        const Pixels window = draw(true);
+        ASSERT_FALSE(window.empty());
+        EXPECT_TRUE(window.rgba == copy.rgba)
+            << "frame " << c.frame << " at " << c.view.x << ", " << c.view.y << " alpha " << c.alpha;
+        EXPECT_NE(window.at(8, 6), copy.at(40, 40)) << "the image was drawn";
+    }
+}
+
 // Copies drawn in one go must land on the very pixels, with the very samples, that drawing each in
 // turn gives: overlapping, at fractional positions that filter across the frame's colour edge,
 // added up, under a fractional view offset.

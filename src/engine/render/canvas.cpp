@@ -246,11 +246,15 @@ SDL_Color Canvas::drawColor() const {
 }
 
 void Canvas::submit(SDL_Texture* texture) {
+    submit(texture, toSdlBlendMode(state_.blend));
+}
+
+void Canvas::submit(SDL_Texture* texture, SDL_BlendMode blend) {
     if (!mesh_.empty()) {
-        SDL_SetRenderDrawBlendMode(renderer_, toSdlBlendMode(state_.blend));
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
         if (texture != nullptr) {
             // The vertices carry tint and alpha; a mod left from an earlier sprite draw must not.
-            SDL_SetTextureBlendMode(texture, toSdlBlendMode(state_.blend));
+            SDL_SetTextureBlendMode(texture, blend);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
         }
@@ -432,13 +436,16 @@ void Canvas::fillConvexWithSprite(const Sprite& sprite, int frame, std::span<con
     if (!prepare()) return;
     SpriteTexture* entry = spriteTexture(sprite, frame);
     if (entry == nullptr) return;
-    useScale(*entry, SDL_ScaleModeLinear);
+    // As for a copy: an image laid on whole pixels needs no filtering, an opaque one no blending.
+    const bool onTexels = viewX_ == std::floor(viewX_) && viewY_ == std::floor(viewY_);
+    useScale(*entry, onTexels ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const bool covers = entry->opaque && alphaByte(alpha) == 255 && state_.blend == kBlendNormal;
     SDL_Texture* texture = entry->texture.get();
     const SDL_Color color = withAlpha(tint, alpha);
     const Vec2 size{static_cast<float>(sprite.width()), static_cast<float>(sprite.height())};
     for (const std::vector<Vec2>& piece : pieces)
         mesh_.addTexturedConvex(piece, color, {viewX_, viewY_}, size);
-    submit(texture);
+    submit(texture, covers ? SDL_BLENDMODE_NONE : toSdlBlendMode(state_.blend));
 }
 
 void Canvas::fillConvexPolygon(std::span<const Vec2> corners) {

@@ -189,6 +189,7 @@ class Canvas {
     Box box(float x1, float y1, float x2, float y2) const;
     void addOutline(const Box& box, SDL_Color color);
     void submit(SDL_Texture* texture = nullptr);  // draws and empties mesh_
+    void submit(SDL_Texture* texture, SDL_BlendMode blend);
     // The whole texture into `dest`, in the current blend pair.
     void drawTexture(SDL_Texture* texture, const SDL_FRect& dest, double angleCw, const SDL_FPoint* center,
                      SDL_RendererFlip flip, Rgb tint, float alpha);
