@@ -129,6 +129,34 @@ TEST(Terrain, ARoomsTerrainCarriesTheRoverOnItsPath) {
     }
 }
 
+// Ground rock fills everything from its path down past the field's bottom, however the path
+// dips and climbs, and nothing above the path but its rim.
+TEST(Terrain, GroundRockFillsFromItsPathDownAndNothingAboveIt) {
+    Scene s("room_space_robot_01", withPixels());
+    s.run(2);
+    const render::Pixels sky = s.canvas().readFrame();
+    // Up and down in the open sky, high above the room's own ground.
+    const std::vector<physics::Vec2> path{{200, 200}, {330, 150}, {460, 260}, {600, 240}, {700, 120}, {860, 230}};
+    auto* builder = dynamic_cast<PathBuilder*>(s.room().create(mechanisms::kPathSmallHoleCntrlType, 0, 0));
+    s.run(2);  // past its own build, from a path asset this room lacks
+    builder->buildFrom(path);
+    s.run(1);
+    const render::Pixels frame = s.canvas().readFrame();
+    ASSERT_FALSE(frame.empty());
+    // The rim lies on the strips beside the path, and reaches further up and down where it is steep.
+    constexpr int kRimReach = 12;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i)
+        for (float t : {0.25f, 0.5f, 0.75f}) {
+            const int x = static_cast<int>(path[i].x + (path[i + 1].x - path[i].x) * t);
+            const float pathY = path[i].y + (path[i + 1].y - path[i].y) * t;
+            int unchanged = 0, sameAsSky = 0;
+            for (int y = 0; y < static_cast<int>(pathY) - kRimReach; ++y) unchanged += frame.at(x, y) == sky.at(x, y);
+            for (int y = static_cast<int>(pathY) + kRimReach; y < 560; ++y) sameAsSky += frame.at(x, y) == sky.at(x, y);
+            EXPECT_EQ(unchanged, static_cast<int>(pathY) - kRimReach) << "above the path at x " << x;
+            EXPECT_EQ(sameAsSky, 0) << "below the path at x " << x;
+        }
+}
+
 // Room 10 stacks nine builders of one path on one spot. However many of them are hidden, the
 // rock looks the same while one of them is shown, whether it is drawn first, last or between.
 TEST(Terrain, StackedBuildersOfOnePathShowTheirRockWhileAnyOfThemIsShown) {

@@ -1,5 +1,7 @@
 #include "mechanisms/terrain/terrain_art.h"
 
+#include <algorithm>
+
 #include "engine/physics/convex_split.h"
 #include "engine/physics/outline.h"
 #include "engine/render/sprite.h"
@@ -40,15 +42,26 @@ const FillArt& artOf(TerrainFill fill) {
     return kFills.back();
 }
 
-std::vector<physics::Vec2> outlineOf(const std::vector<physics::Vec2>& path, TerrainFill fill) {
-    std::vector<physics::Vec2> outline = path;
-    if (path.empty()) return outline;
-    if (fill == TerrainFill::Ground || fill == TerrainFill::Ceiling) {
-        const float beyond = fill == TerrainFill::Ground ? kBeyondBottom : kBeyondTop;
-        outline.push_back({path.back().x, beyond});
-        outline.push_back({path.front().x, beyond});
-    }
-    return outline;
+// Rock under a ground path or over a ceiling path reaches past the field's edge. Beyond the
+// path's farthest point it is one rectangle, which a rasteriser fills in whole tiles; only the band
+// along the path needs the thin pieces of a convex split. Pieces of a closed path split it whole.
+std::vector<std::vector<physics::Vec2>> rockPieces(const std::vector<physics::Vec2>& path, TerrainFill fill) {
+    constexpr std::size_t kMaxCorners = 8;
+    constexpr double kMinArea = 0.5;
+    const bool closed = fill != TerrainFill::Ground && fill != TerrainFill::Ceiling;
+    if (closed) return physics::splitIntoConvex(physics::withoutNearDuplicates(path, 0.5f, true), kMaxCorners, kMinArea);
+    const bool ground = fill == TerrainFill::Ground;
+    const float beyond = ground ? kBeyondBottom : kBeyondTop;
+    float cut = path.front().y;
+    for (const physics::Vec2& p : path) cut = ground ? std::max(cut, p.y) : std::min(cut, p.y);
+    std::vector<physics::Vec2> band = path;
+    band.push_back({path.back().x, cut});
+    band.push_back({path.front().x, cut});
+    std::vector<std::vector<physics::Vec2>> pieces =
+        physics::splitIntoConvex(physics::withoutNearDuplicates(band, 0.5f, false), kMaxCorners, kMinArea);
+    if (path.front().x != path.back().x)
+        pieces.push_back({{path.front().x, cut}, {path.back().x, cut}, {path.back().x, beyond}, {path.front().x, beyond}});
+    return pieces;
 }
 
 }  // namespace
@@ -69,10 +82,7 @@ void TerrainArt::build(const std::vector<physics::Vec2>& path, const std::vector
     pieces_.clear();
     rim_.clear();
     if (fill == TerrainFill::None || path.size() < 2) return;
-    const bool closed = fill != TerrainFill::Ground && fill != TerrainFill::Ceiling;
-    const std::vector<physics::Vec2> outline =
-        physics::withoutNearDuplicates(outlineOf(path, fill), 0.5f, closed);
-    for (const std::vector<physics::Vec2>& piece : physics::splitIntoConvex(outline, 8, 0.5)) {
+    for (const std::vector<physics::Vec2>& piece : rockPieces(path, fill)) {
         std::vector<Vec2>& out = pieces_.emplace_back();
         for (const physics::Vec2& p : piece) out.push_back({p.x, p.y});
     }
