@@ -5,6 +5,7 @@
 #include "level/flow/level_texts.h"
 #include "level/flow/replay.h"
 #include "level/flow/rover_start.h"
+#include "level/level_backdrop.h"
 #include "level/lunar_ground.h"
 #include "level/title/title.h"
 
@@ -19,6 +20,7 @@ void registerTypes(runtime::TypeRegistry& types) {
     types.registerClass<LevelHint>(kLevelHintType);
     types.registerClass<ArrowNextRoom>(kArrowNextRoomType);
     types.registerClass<ArrowPrevRoom>(kArrowPrevRoomType);
+    types.registerClass<LevelBackdrop>(kLevelBackType);
     types.registerClass<LunarGround>(kLunarGroundType);
     types.registerClass<LunarGround>(kBenchFloorType);
 }

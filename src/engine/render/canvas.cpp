@@ -448,6 +448,12 @@ void Canvas::fillConvexWithSprite(const Sprite& sprite, int frame, std::span<con
     submit(texture, covers ? SDL_BLENDMODE_NONE : toSdlBlendMode(state_.blend));
 }
 
+bool Canvas::spriteOpaque(const Sprite& sprite, int frame) {
+    if (!hasPixels()) return false;
+    const SpriteTexture* entry = spriteTexture(sprite, frame);
+    return entry != nullptr && entry->opaque;
+}
+
 void Canvas::fillConvexPolygon(std::span<const Vec2> corners) {
     if (corners.size() < 3 || !prepare()) return;
     mesh_.addConvexPolygon(corners, drawColor(), {viewX_, viewY_});

@@ -129,6 +129,8 @@ class Canvas {
     // window onto the part of the image beneath it. What lies outside the image is not drawn.
     void fillConvexWithSprite(const Sprite& sprite, int frame, std::span<const std::vector<Vec2>> pieces,
                               Rgb tint, float alpha);
+    // Every pixel of the sprite's frame at full alpha; false without pixels.
+    bool spriteOpaque(const Sprite& sprite, int frame);
     // A convex polygon, filled evenly (translucent fills show no seams).
     void fillConvexPolygon(std::span<const Vec2> corners);
     // A gauge filled from the left by `amount` (0..100), its colour blended from `minColor` to

@@ -31,6 +31,8 @@ class PathBuilder : public runtime::Entity {
     void buildFrom(const std::vector<physics::Vec2>& path);
 
     const PathMember& member() const { return member_; }
+    // What its rock surely covers once drawn (see TerrainArt::coveredArea).
+    render::Rect coveredArea() { return art_.coveredArea(*this); }
 
     void onCreate() override;
     void onTimer(int timer) override;

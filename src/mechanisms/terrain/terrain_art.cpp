@@ -45,11 +45,17 @@ const FillArt& artOf(TerrainFill fill) {
 // Rock under a ground path or over a ceiling path reaches past the field's edge. Beyond the
 // path's farthest point it is one rectangle, which a rasteriser fills in whole tiles; only the band
 // along the path needs the thin pieces of a convex split. Pieces of a closed path split it whole.
-std::vector<std::vector<physics::Vec2>> rockPieces(const std::vector<physics::Vec2>& path, TerrainFill fill) {
+struct RockShape {
+    std::vector<std::vector<physics::Vec2>> pieces;  // convex
+    render::Rect beyondPath;                         // one of the pieces, for ground and ceiling
+};
+
+RockShape rockShape(const std::vector<physics::Vec2>& path, TerrainFill fill) {
     constexpr std::size_t kMaxCorners = 8;
     constexpr double kMinArea = 0.5;
     const bool closed = fill != TerrainFill::Ground && fill != TerrainFill::Ceiling;
-    if (closed) return physics::splitIntoConvex(physics::withoutNearDuplicates(path, 0.5f, true), kMaxCorners, kMinArea);
+    if (closed)
+        return {physics::splitIntoConvex(physics::withoutNearDuplicates(path, 0.5f, true), kMaxCorners, kMinArea), {}};
     const bool ground = fill == TerrainFill::Ground;
     const float beyond = ground ? kBeyondBottom : kBeyondTop;
     float cut = path.front().y;
@@ -57,11 +63,15 @@ std::vector<std::vector<physics::Vec2>> rockPieces(const std::vector<physics::Ve
     std::vector<physics::Vec2> band = path;
     band.push_back({path.back().x, cut});
     band.push_back({path.front().x, cut});
-    std::vector<std::vector<physics::Vec2>> pieces =
-        physics::splitIntoConvex(physics::withoutNearDuplicates(band, 0.5f, false), kMaxCorners, kMinArea);
-    if (path.front().x != path.back().x)
-        pieces.push_back({{path.front().x, cut}, {path.back().x, cut}, {path.back().x, beyond}, {path.front().x, beyond}});
-    return pieces;
+    RockShape shape{
+        physics::splitIntoConvex(physics::withoutNearDuplicates(band, 0.5f, false), kMaxCorners, kMinArea), {}};
+    if (path.front().x != path.back().x) {
+        shape.pieces.push_back(
+            {{path.front().x, cut}, {path.back().x, cut}, {path.back().x, beyond}, {path.front().x, beyond}});
+        shape.beyondPath = {std::min(path.front().x, path.back().x), std::min(cut, beyond),
+                            std::max(path.front().x, path.back().x), std::max(cut, beyond)};
+    }
+    return shape;
 }
 
 }  // namespace
@@ -81,15 +91,28 @@ void TerrainArt::build(const std::vector<physics::Vec2>& path, const std::vector
     fill_ = fill;
     pieces_.clear();
     rim_.clear();
+    beyondPath_ = {};
     if (fill == TerrainFill::None || path.size() < 2) return;
-    for (const std::vector<physics::Vec2>& piece : rockPieces(path, fill)) {
+    const RockShape shape = rockShape(path, fill);
+    for (const std::vector<physics::Vec2>& piece : shape.pieces) {
         std::vector<Vec2>& out = pieces_.emplace_back();
         for (const physics::Vec2& p : piece) out.push_back({p.x, p.y});
     }
+    beyondPath_ = shape.beyondPath;
     for (std::size_t i = 0; i < path.size(); ++i) {
         const physics::Vec2 shift = i < rimOffsets.size() ? rimOffsets[i] : physics::Vec2{};
         rim_.push_back({path[i].x + shift.x, path[i].y + shift.y});
     }
+}
+
+render::Rect TerrainArt::coveredArea(runtime::Entity& painter) const {
+    const FillArt& art = artOf(fill_);
+    if (beyondPath_.empty() || art.sprite == nullptr) return {};
+    const runtime::SpriteAsset& rock = painter.game().assets().sprite(art.sprite);
+    if (!painter.game().canvas().spriteOpaque(*rock.sprite, 0)) return {};
+    return {std::max(beyondPath_.left, 0.0f), std::max(beyondPath_.top, 0.0f),
+            std::min(beyondPath_.right, static_cast<float>(rock.sprite->width())),
+            std::min(beyondPath_.bottom, static_cast<float>(rock.sprite->height()))};
 }
 
 void TerrainArt::draw(runtime::Entity& painter) const {

@@ -8,6 +8,7 @@
 
 #include "engine/physics/units.h"
 #include "engine/render/canvas.h"
+#include "engine/render/geometry.h"
 #include "engine/runtime/entity.h"
 
 namespace regolith::mechanisms {
@@ -36,12 +37,20 @@ class TerrainArt {
                TerrainFill fill);
     void draw(runtime::Entity& painter) const;
     bool empty() const { return pieces_.empty(); }
-    friend bool operator==(const TerrainArt&, const TerrainArt&) = default;
+    // Where the drawn rock surely covers everything beneath it: the rectangle of ground or ceiling
+    // rock past the path's farthest point, as far as the rock picture reaches, when that picture
+    // is opaque. Empty for any other fill.
+    render::Rect coveredArea(runtime::Entity& painter) const;
+    // The same rock and rim (what lies beyond the path follows from them).
+    friend bool operator==(const TerrainArt& a, const TerrainArt& b) {
+        return a.fill_ == b.fill_ && a.pieces_ == b.pieces_ && a.rim_ == b.rim_;
+    }
 
   private:
     TerrainFill fill_ = TerrainFill::None;
     std::vector<std::vector<Vec2>> pieces_;  // convex, covering the rock
     std::vector<Vec2> rim_;
+    render::Rect beyondPath_;  // the rectangle piece of ground or ceiling rock
 };
 
 // Where the builders draw: ground before caves, so that a cave's hollow shows over the ground
