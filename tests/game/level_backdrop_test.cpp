@@ -1,10 +1,11 @@
 // The level sky: left out only where the rock drawn after it covers the field for certain.
+#include "level/level_backdrop.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/level_test_helpers.h"
-#include "level/level_backdrop.h"
 #include "mechanisms/mechanism_types.h"
 
 namespace regolith::testing {
@@ -13,7 +14,9 @@ namespace {
 using level::areaOutside;
 using render::Rect;
 
-float areaOf(const std::vector<Vec2>& box) { return (box[2].x - box[0].x) * (box[2].y - box[0].y); }
+float areaOf(const std::vector<Vec2>& box) {
+    return (box[2].x - box[0].x) * (box[2].y - box[0].y);
+}
 
 bool overlaps(const std::vector<Vec2>& box, const Rect& r) {
     return box[0].x < r.right && box[2].x > r.left && box[0].y < r.bottom && box[2].y > r.top;
@@ -64,8 +67,8 @@ TEST(LevelBackdrop, GroundRockCoversTheFieldBelowItsPathsLowestPoint) {
     EXPECT_GE(area.bottom, 768.0f) << "down to the field's bottom";
     EXPECT_LT(area.bottom, 900.0f) << "no further than the rock picture reaches";
     Scene blind("room_space_robot_01");
-    auto* unseen =
-        dynamic_cast<mechanisms::PathBuilder*>(blind.room().create(mechanisms::kPathSmallHoleCntrlType, 0, 0));
+    auto* unseen = dynamic_cast<mechanisms::PathBuilder*>(
+        blind.room().create(mechanisms::kPathSmallHoleCntrlType, 0, 0));
     blind.run(2);
     unseen->buildFrom({{200, 200}, {860, 230}});
     EXPECT_TRUE(unseen->coveredArea().empty()) << "without pixels nothing is known to be opaque";

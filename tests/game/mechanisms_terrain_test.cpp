@@ -136,7 +136,8 @@ TEST(Terrain, GroundRockFillsFromItsPathDownAndNothingAboveIt) {
     s.run(2);
     const render::Pixels sky = s.canvas().readFrame();
     // Up and down in the open sky, high above the room's own ground.
-    const std::vector<physics::Vec2> path{{200, 200}, {330, 150}, {460, 260}, {600, 240}, {700, 120}, {860, 230}};
+    const std::vector<physics::Vec2> path{{200, 200}, {330, 150}, {460, 260},
+                                          {600, 240}, {700, 120}, {860, 230}};
     auto* builder = dynamic_cast<PathBuilder*>(s.room().create(mechanisms::kPathSmallHoleCntrlType, 0, 0));
     s.run(2);  // past its own build, from a path asset this room lacks
     builder->buildFrom(path);
@@ -150,8 +151,10 @@ TEST(Terrain, GroundRockFillsFromItsPathDownAndNothingAboveIt) {
             const int x = static_cast<int>(path[i].x + (path[i + 1].x - path[i].x) * t);
             const float pathY = path[i].y + (path[i + 1].y - path[i].y) * t;
             int unchanged = 0, sameAsSky = 0;
-            for (int y = 0; y < static_cast<int>(pathY) - kRimReach; ++y) unchanged += frame.at(x, y) == sky.at(x, y);
-            for (int y = static_cast<int>(pathY) + kRimReach; y < 560; ++y) sameAsSky += frame.at(x, y) == sky.at(x, y);
+            for (int y = 0; y < static_cast<int>(pathY) - kRimReach; ++y)
+                unchanged += frame.at(x, y) == sky.at(x, y);
+            for (int y = static_cast<int>(pathY) + kRimReach; y < 560; ++y)
+                sameAsSky += frame.at(x, y) == sky.at(x, y);
             EXPECT_EQ(unchanged, static_cast<int>(pathY) - kRimReach) << "above the path at x " << x;
             EXPECT_EQ(sameAsSky, 0) << "below the path at x " << x;
         }
@@ -182,7 +185,8 @@ TEST(Terrain, StackedBuildersOfOnePathShowTheirRockWhileAnyOfThemIsShown) {
     ASSERT_TRUE(frameShowing(all) == everyOne) << "the room must stand still for this comparison";
     for (const std::vector<std::size_t>& shown :
          std::vector<std::vector<std::size_t>>{{0}, {4}, {8}, {0, 8}, {1, 2, 3}})
-        EXPECT_TRUE(frameShowing(shown) == everyOne) << "showing " << shown.size() << " from " << shown.front();
+        EXPECT_TRUE(frameShowing(shown) == everyOne)
+            << "showing " << shown.size() << " from " << shown.front();
     EXPECT_FALSE(frameShowing({}) == everyOne) << "the rock is not drawn by anyone else";
 }
 

@@ -55,7 +55,9 @@ RockShape rockShape(const std::vector<physics::Vec2>& path, TerrainFill fill) {
     constexpr double kMinArea = 0.5;
     const bool closed = fill != TerrainFill::Ground && fill != TerrainFill::Ceiling;
     if (closed)
-        return {physics::splitIntoConvex(physics::withoutNearDuplicates(path, 0.5f, true), kMaxCorners, kMinArea), {}};
+        return {
+            physics::splitIntoConvex(physics::withoutNearDuplicates(path, 0.5f, true), kMaxCorners, kMinArea),
+            {}};
     const bool ground = fill == TerrainFill::Ground;
     const float beyond = ground ? kBeyondBottom : kBeyondTop;
     float cut = path.front().y;
@@ -64,7 +66,8 @@ RockShape rockShape(const std::vector<physics::Vec2>& path, TerrainFill fill) {
     band.push_back({path.back().x, cut});
     band.push_back({path.front().x, cut});
     RockShape shape{
-        physics::splitIntoConvex(physics::withoutNearDuplicates(band, 0.5f, false), kMaxCorners, kMinArea), {}};
+        physics::splitIntoConvex(physics::withoutNearDuplicates(band, 0.5f, false), kMaxCorners, kMinArea),
+        {}};
     if (path.front().x != path.back().x) {
         shape.pieces.push_back(
             {{path.front().x, cut}, {path.back().x, cut}, {path.back().x, beyond}, {path.front().x, beyond}});
