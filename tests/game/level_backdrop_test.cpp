@@ -43,10 +43,16 @@ TEST(LevelBackdrop, TheSkyOutsideTheRockIsTheFieldLessItsHoles) {
         for (const std::vector<Vec2>& p : pieces) {
             sum += areaOf(p);
             EXPECT_GT(areaOf(p), 0.0f) << c.name;
-            for (const Rect& h : c.holes)
-                if (!h.empty()) EXPECT_FALSE(overlaps(p, h)) << c.name;
-            for (const std::vector<Vec2>& q : pieces)
-                if (&q != &p) EXPECT_FALSE(overlaps(p, Rect{q[0].x, q[0].y, q[2].x, q[2].y})) << c.name;
+            for (const Rect& h : c.holes) {
+                if (!h.empty()) {
+                    EXPECT_FALSE(overlaps(p, h)) << c.name;
+                }
+            }
+            for (const std::vector<Vec2>& q : pieces) {
+                if (&q != &p) {
+                    EXPECT_FALSE(overlaps(p, Rect{q[0].x, q[0].y, q[2].x, q[2].y})) << c.name;
+                }
+            }
         }
         EXPECT_NEAR(sum, 1024.0f * 768.0f - c.holeArea, 1.0f) << c.name;
     }
