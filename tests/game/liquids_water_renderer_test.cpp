@@ -167,6 +167,39 @@ TEST_F(WaterRendererTest, WaterThatMovesAwayLeavesNoTrace) {
     }
 }
 
+// Only the parts of a target that hold something visible are composed: the screen must come out as
+// if every target had been drawn whole. Pools far apart along the same rows, a lone drop between
+// them, and the next frame with the water elsewhere, in a scene of each highlight.
+TEST_F(WaterRendererTest, ComposingTheVisiblePartsEqualsComposingWholeTargets) {
+    const std::vector<Spot> apart = [] {
+        std::vector<Spot> spots = pool(40, 300, 160, 420);
+        for (const Spot& s : pool(820.5f, 350.5f, 980, 460)) spots.push_back(s);
+        for (const Spot& s : pool(480, 330, 490, 340)) spots.push_back(s);
+        return spots;
+    }();
+    const std::vector<Spot> moved = pool(300, 250, 700, 380, 2.5f);
+    for (const WaterScene* row :
+         {&liquids::kArchimedesWater, &liquids::kCaveLotWater, &liquids::kTwoLayerWater}) {
+        const WaterScene scene = tracked(*row);
+        auto water = renderer(scene);
+        for (const std::vector<Spot>* spots : {&apart, &moved}) {
+            const Pixels parts = drawFrame(*water, *spots);
+            canvas().beginFrame();
+            canvas().clear(kBackground, 1.0f);
+            canvas().setBlend(render::kBlendAdd);
+            for (int h = 0; h < scene.highlightCount(); ++h)
+                canvas().drawTarget(water->highlightTarget(h), 0.0f, 0.0f, render::kWhite, 0.2f);
+            canvas().setBlend(render::kBlendNormal);
+            for (int layer = 0; layer < scene.layerCount; ++layer) {
+                const liquids::WaterLayer& tint = scene.layers[static_cast<std::size_t>(layer)];
+                canvas().drawTarget(water->waterTarget(layer), 0.0f, 0.0f, tint.tint, tint.alpha);
+            }
+            EXPECT_TRUE(parts.rgba == canvas().readFrame().rgba)
+                << "scene of " << scene.layerCount << " layers, frame " << (spots == &apart ? 1 : 2);
+        }
+    }
+}
+
 TEST_F(WaterRendererTest, ZeroPassSceneShowsSoftCoverage) {
     runtime::Room& room = scene_.room();
     fluid::ParticleDef def;

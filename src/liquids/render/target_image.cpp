@@ -24,7 +24,8 @@ TargetImage::TargetImage(TargetImage&& o) noexcept
       row_(std::move(o.row_)),
       dirty_(std::move(o.dirty_)),
       changedTop_(o.changedTop_),
-      changedBottom_(o.changedBottom_) {
+      changedBottom_(o.changedBottom_),
+      visibleChunks_(std::move(o.visibleChunks_)) {
     o.canvas_ = nullptr;
 }
 
@@ -37,9 +38,10 @@ void TargetImage::recreate() {
     changedTop_ = height_;
     changedBottom_ = 0;
     shown_.assign(static_cast<std::size_t>((height_ + kBandRows - 1) / kBandRows), PixelBox{});
+    visibleChunks_.assign(shown_.size() * chunksPerRow(), false);
 }
 
-void TargetImage::mergeRow(int y, const PixelBox& visit, PixelBox& shown) {
+void TargetImage::mergeRow(int y, const PixelBox& visit, PixelBox& shown, std::size_t band) {
     const std::uint32_t* row = row_.data();
     const int n = visit.width();
     int left = 0, right = n;
@@ -52,6 +54,9 @@ void TargetImage::mergeRow(int y, const PixelBox& visit, PixelBox& shown) {
                   to = std::min((chunk + 1) * kChunk, visit.right);
         const std::size_t bytes = static_cast<std::size_t>(to - from) * sizeof(std::uint32_t);
         const std::uint32_t* made = row + (from - visit.left);
+        std::uint32_t alphas = 0;
+        for (int x = 0; x < to - from; ++x) alphas |= made[x];
+        if (alphas >> 24 != 0) visibleChunks_[band * chunksPerRow() + static_cast<std::size_t>(chunk)] = true;
         if (std::memcmp(held + from, made, bytes) == 0) continue;
         std::memcpy(held + from, made, bytes);
         dirty_[static_cast<std::size_t>(chunk)] = true;
@@ -81,9 +86,35 @@ void TargetImage::send() {
     changedBottom_ = 0;
 }
 
+// Each part costs a draw of its own: a clear gap is left out only where it is wide enough to be
+// worth one.
+template <class Part>
+void TargetImage::forEachShownPart(std::size_t band, Part part) const {
+    constexpr int kMinGapChunks = 4;
+    const PixelBox& shown = shown_[band];
+    if (shown.empty()) return;
+    const auto visible = [&](int chunk) {
+        return static_cast<bool>(visibleChunks_[band * chunksPerRow() + static_cast<std::size_t>(chunk)]);
+    };
+    const int last = (shown.right - 1) / kChunk;
+    int start = shown.left / kChunk, end = start + 1;  // the open part's chunks; the first is visible
+    for (int chunk = end; chunk <= last; ++chunk) {
+        if (!visible(chunk)) continue;
+        if (chunk - end >= kMinGapChunks) {
+            part(PixelBox{std::max(start * kChunk, shown.left), shown.top, end * kChunk, shown.bottom});
+            start = chunk;
+        }
+        end = chunk + 1;
+    }
+    part(PixelBox{std::max(start * kChunk, shown.left), shown.top, std::min(end * kChunk, shown.right),
+                  shown.bottom});
+}
+
 void TargetImage::compose(render::Rgb tint, float alpha) {
-    for (const PixelBox& band : shown_)
-        if (!band.empty()) canvas_->drawTargetPart(id_, 0.0f, 0.0f, band.rect(), tint, alpha);
+    for (std::size_t band = 0; band < shown_.size(); ++band)
+        forEachShownPart(band, [&](const PixelBox& part) {
+            canvas_->drawTargetPart(id_, 0.0f, 0.0f, part.rect(), tint, alpha);
+        });
 }
 
 }  // namespace regolith::liquids

@@ -38,12 +38,13 @@ class TargetImage {
             const PixelBox visit = fresh.united(shown_[b]);
             if (visit.empty()) continue;
             PixelBox shown;
+            std::fill_n(visibleChunks_.begin() + static_cast<std::ptrdiff_t>(b * chunksPerRow()), chunksPerRow(), false);
             row_.resize(static_cast<std::size_t>(visit.width()));
             for (int y = visit.top; y < visit.bottom; ++y) {
                 std::fill(row_.begin(), row_.end(), kClear);
                 if (y >= fresh.top && y < fresh.bottom)
                     pixelRow(y, &row_[static_cast<std::size_t>(box.left - visit.left)]);
-                mergeRow(y, visit, shown);
+                mergeRow(y, visit, shown, b);
             }
             shown_[b] = shown;
             send();
@@ -56,10 +57,14 @@ class TargetImage {
     static constexpr int kBandRows = 16;
     static constexpr std::uint32_t kClear = 0x00ffffffu;
 
-    // Row y of `visit`, held in row_, into the copy; widens `shown` by the row's visible pixels and
-    // marks the chunks that differ from what the target holds.
-    void mergeRow(int y, const PixelBox& visit, PixelBox& shown);
+    // Row y of `visit`, held in row_, into the copy; widens `shown` by the row's visible pixels, marks
+    // which chunks of band `band` hold any, and marks the chunks that differ from what the target holds.
+    void mergeRow(int y, const PixelBox& visit, PixelBox& shown, std::size_t band);
     void send();  // writes the band's changed chunks into the target
+    std::size_t chunksPerRow() const { return dirty_.size(); }
+    // The parts of band `band` to compose: its visible box, split where a long run of chunks is clear.
+    template <class Part>
+    void forEachShownPart(std::size_t band, Part part) const;
 
     render::Canvas* canvas_;
     render::TargetId id_;
@@ -71,6 +76,9 @@ class TargetImage {
     static constexpr int kChunk = 32;
     std::vector<bool> dirty_;
     int changedTop_ = 0, changedBottom_ = 0;
+    // Per band, per chunk: whether any pixel of it is visible. A rim or a splash leaves most of its box
+    // clear, and a software renderer spends as much on a clear pixel as on any other.
+    std::vector<bool> visibleChunks_;
 };
 
 }  // namespace regolith::liquids
