@@ -110,11 +110,20 @@ void TargetImage::forEachShownPart(std::size_t band, Part part) const {
                   shown.bottom});
 }
 
+// Parts of the same columns in bands one under the other are drawn as one: down the body of a pool
+// every band spans the same wall to wall.
 void TargetImage::compose(render::Rgb tint, float alpha) {
+    parts_.clear();
     for (std::size_t band = 0; band < shown_.size(); ++band)
         forEachShownPart(band, [&](const PixelBox& part) {
-            canvas_->drawTargetPart(id_, 0.0f, 0.0f, part.rect(), tint, alpha);
+            for (PixelBox& above : parts_)
+                if (above.bottom == part.top && above.left == part.left && above.right == part.right) {
+                    above.bottom = part.bottom;
+                    return;
+                }
+            parts_.push_back(part);
         });
+    for (const PixelBox& part : parts_) canvas_->drawTargetPart(id_, 0.0f, 0.0f, part.rect(), tint, alpha);
 }
 
 }  // namespace regolith::liquids

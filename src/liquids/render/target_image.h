@@ -79,6 +79,7 @@ class TargetImage {
     // Per band, per chunk: whether any pixel of it is visible. A rim or a splash leaves most of its box
     // clear, and a software renderer spends as much on a clear pixel as on any other.
     std::vector<bool> visibleChunks_;
+    std::vector<PixelBox> parts_;  // what compose draws
 };
 
 }  // namespace regolith::liquids
