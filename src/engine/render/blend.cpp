@@ -38,32 +38,30 @@ int scaled(int x, int y) {
     return (p + (p >> 8)) >> 8;
 }
 
-// The factor for a channel of `channel` (0..2 colour, 3 alpha): a colour factor on the alpha
-// channel takes the corresponding alpha.
-int factor(BlendFactor f, Rgba src, Rgba dst, int channel) {
-    const std::uint8_t s[4] = {src.r, src.g, src.b, src.a};
-    const std::uint8_t d[4] = {dst.r, dst.g, dst.b, dst.a};
+// The factor for channel `c` (0..2 colour, 3 alpha) of pixels s and d, as r, g, b, a: a colour
+// factor on the alpha channel takes the corresponding alpha.
+int factor(BlendFactor f, const std::uint8_t (&s)[4], const std::uint8_t (&d)[4], int c) {
     switch (f) {
         case BlendFactor::Zero:
             return 0;
         case BlendFactor::One:
             return 255;
         case BlendFactor::SrcColor:
-            return s[channel];
+            return s[c];
         case BlendFactor::InvSrcColor:
-            return 255 - s[channel];
+            return 255 - s[c];
         case BlendFactor::SrcAlpha:
-            return src.a;
+            return s[3];
         case BlendFactor::InvSrcAlpha:
-            return 255 - src.a;
+            return 255 - s[3];
         case BlendFactor::DstColor:
-            return d[channel];
+            return d[c];
         case BlendFactor::InvDstColor:
-            return 255 - d[channel];
+            return 255 - d[c];
         case BlendFactor::DstAlpha:
-            return dst.a;
+            return d[3];
         case BlendFactor::InvDstAlpha:
-            return 255 - dst.a;
+            return 255 - d[3];
     }
     return 255;
 }
@@ -75,8 +73,7 @@ Rgba blendPixel(BlendPair pair, Rgba src, Rgba dst) {
     const std::uint8_t d[4] = {dst.r, dst.g, dst.b, dst.a};
     std::uint8_t out[4];
     for (int c = 0; c < 4; ++c) {
-        const int sum =
-            scaled(s[c], factor(pair.src, src, dst, c)) + scaled(d[c], factor(pair.dst, src, dst, c));
+        const int sum = scaled(s[c], factor(pair.src, s, d, c)) + scaled(d[c], factor(pair.dst, s, d, c));
         out[c] = static_cast<std::uint8_t>(std::min(sum, 255));
     }
     return {out[0], out[1], out[2], out[3]};
