@@ -35,50 +35,77 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
     slotToWork_.assign(store.slotCount(), -1);
     // Walked in the store's order, so that the reads run through the store's arrays one after the
     // other and only the writes land out of order: in a field larger than the caches, a load out of
-    // order stalls the walk and a store out of order does not.
+    // order stalls the walk and a store out of order does not. The arrays are taken as plain pointers
+    // and the field's summaries kept in locals: a store through the byte array of crowd marks may
+    // alias anything, and would have every other array's address and summary read again per particle.
     const auto rank = grid_.rank();
-    work_.freshCount = 0;
-    work_.allPlainWater = true;
-    work_.uniformMass = true;
+    float* x0 = work_.x0.data();
+    float* y0 = work_.y0.data();
+    float* vx = work_.vx.data();
+    float* vy = work_.vy.data();
+    float* sx = work_.sx.data();
+    float* sy = work_.sy.data();
+    unsigned* flags = work_.flags.data();
+    int* group = work_.group.data();
+    float* freshness = work_.freshness.data();
+    std::uint8_t* crowded = work_.crowded.data();
+    float* inverseMass = work_.inverseMass.data();
+    int* workSlot = work_.slot.data();
+    int* slotToWork = slotToWork_.data();
+    int freshCount = 0;
+    bool allPlainWater = true, uniformMass = true;
     for (int k = 0; k < n; ++k) {
         const int s = rank[k], slot = live[k];
-        work_.x0[s] = store.x[slot];
-        work_.y0[s] = store.y[slot];
-        work_.vx[s] = store.vx[slot] * speedKept + gravity.x * dt;
-        work_.vy[s] = store.vy[slot] * speedKept + gravity.y * dt;
-        work_.sx[s] = predictedX_[k];
-        work_.sy[s] = predictedY_[k];
-        work_.flags[s] = store.flags[slot];
-        work_.group[s] = store.group[slot];
-        work_.freshness[s] = store.freshness[slot];
-        work_.crowded[s] = store.madeInCrowd[slot];
-        if (work_.freshness[s] > 0.0f) ++work_.freshCount;
-        work_.allPlainWater &= work_.flags[s] == kWater && work_.group[s] == kNoGroup;
+        x0[s] = store.x[slot];
+        y0[s] = store.y[slot];
+        vx[s] = store.vx[slot] * speedKept + gravity.x * dt;
+        vy[s] = store.vy[slot] * speedKept + gravity.y * dt;
+        sx[s] = predictedX_[k];
+        sy[s] = predictedY_[k];
+        flags[s] = store.flags[slot];
+        group[s] = store.group[slot];
+        freshness[s] = store.freshness[slot];
+        crowded[s] = store.madeInCrowd[slot];
+        freshCount += static_cast<int>(store.freshness[slot] > 0.0f);
+        allPlainWater &= store.flags[slot] == kWater && store.group[slot] == kNoGroup;
         const float density = store.density[slot];
-        work_.inverseMass[s] = density > 0.0f && fieldDensity > 0.0f ? fieldDensity / density : 1.0f;
-        work_.uniformMass &= work_.inverseMass[s] == 1.0f;
-        work_.slot[s] = slot;
-        slotToWork_[slot] = s;
+        const float share = density > 0.0f && fieldDensity > 0.0f ? fieldDensity / density : 1.0f;
+        inverseMass[s] = share;
+        uniformMass &= share == 1.0f;
+        workSlot[s] = slot;
+        slotToWork[slot] = s;
     }
+    work_.freshCount = freshCount;
+    work_.allPlainWater = allPlainWater;
+    work_.uniformMass = uniformMass;
 }
 
 void FluidSolver::scatter(ParticleStore& store, const SolverParams& p, float dt) {
     const float inverseDt = 1.0f / dt;
+    // Plain pointers for the reason given in gather: the crowd marks are bytes.
+    float* x = store.x.data();
+    float* y = store.y.data();
+    float* vxOut = store.vx.data();
+    float* vyOut = store.vy.data();
+    float* freshness = store.freshness.data();
+    unsigned char* madeInCrowd = store.madeInCrowd.data();
+    const float maxSpeed = p.maxSpeed, settleRate = p.settleRate;
     for (int s = 0; s < work_.size; ++s) {
         float vx = (work_.x[s] - work_.x0[s]) * inverseDt;
         float vy = (work_.y[s] - work_.y0[s]) * inverseDt;
         const float speed = std::sqrt(vx * vx + vy * vy);
-        if (speed > p.maxSpeed) {
-            vx *= p.maxSpeed / speed;
-            vy *= p.maxSpeed / speed;
+        if (speed > maxSpeed) {
+            vx *= maxSpeed / speed;
+            vy *= maxSpeed / speed;
         }
         const int slot = work_.slot[s];
-        store.x[slot] = work_.x[s];
-        store.y[slot] = work_.y[s];
-        store.vx[slot] = vx;
-        store.vy[slot] = vy;
-        store.freshness[slot] = std::max(work_.freshness[s] - p.settleRate, 0.0f);
-        store.madeInCrowd[slot] = store.freshness[slot] > 0.0f && work_.crowded[s];
+        x[slot] = work_.x[s];
+        y[slot] = work_.y[s];
+        vxOut[slot] = vx;
+        vyOut[slot] = vy;
+        const float fresh = std::max(work_.freshness[s] - settleRate, 0.0f);
+        freshness[slot] = fresh;
+        madeInCrowd[slot] = fresh > 0.0f && work_.crowded[s];
     }
 }
 
