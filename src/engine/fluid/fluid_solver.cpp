@@ -37,7 +37,7 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
     // other and only the writes land out of order: in a field larger than the caches, a load out of
     // order stalls the walk and a store out of order does not. The arrays are taken as plain pointers
     // and the field's summaries kept in locals: a store through the byte array of crowd marks may
-    // alias anything, and would have every other array's address and summary read again per particle.
+    // alias anything, and would have every array's address and summary read again per particle.
     const auto rank = grid_.rank();
     float* x0 = work_.x0.data();
     float* y0 = work_.y0.data();
@@ -54,21 +54,35 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
     int* slotToWork = slotToWork_.data();
     int freshCount = 0;
     bool allPlainWater = true, uniformMass = true;
+    const float* storeX = store.x.data();
+    const float* storeY = store.y.data();
+    const float* storeVx = store.vx.data();
+    const float* storeVy = store.vy.data();
+    const unsigned* storeFlags = store.flags.data();
+    const int* storeGroup = store.group.data();
+    const float* storeFreshness = store.freshness.data();
+    const unsigned char* storeCrowd = store.madeInCrowd.data();
+    const float* storeDensity = store.density.data();
+    const float* predictedX = predictedX_.data();
+    const float* predictedY = predictedY_.data();
     for (int k = 0; k < n; ++k) {
         const int s = rank[k], slot = live[k];
-        x0[s] = store.x[slot];
-        y0[s] = store.y[slot];
-        vx[s] = store.vx[slot] * speedKept + gravity.x * dt;
-        vy[s] = store.vy[slot] * speedKept + gravity.y * dt;
-        sx[s] = predictedX_[k];
-        sy[s] = predictedY_[k];
-        flags[s] = store.flags[slot];
-        group[s] = store.group[slot];
-        freshness[s] = store.freshness[slot];
-        crowded[s] = store.madeInCrowd[slot];
-        freshCount += static_cast<int>(store.freshness[slot] > 0.0f);
-        allPlainWater &= store.flags[slot] == kWater && store.group[slot] == kNoGroup;
-        const float density = store.density[slot];
+        x0[s] = storeX[slot];
+        y0[s] = storeY[slot];
+        vx[s] = storeVx[slot] * speedKept + gravity.x * dt;
+        vy[s] = storeVy[slot] * speedKept + gravity.y * dt;
+        sx[s] = predictedX[k];
+        sy[s] = predictedY[k];
+        const unsigned flag = storeFlags[slot];
+        const int groupOf = storeGroup[slot];
+        const float fresh = storeFreshness[slot];
+        flags[s] = flag;
+        group[s] = groupOf;
+        freshness[s] = fresh;
+        crowded[s] = storeCrowd[slot];
+        freshCount += static_cast<int>(fresh > 0.0f);
+        allPlainWater &= flag == kWater && groupOf == kNoGroup;
+        const float density = storeDensity[slot];
         const float share = density > 0.0f && fieldDensity > 0.0f ? fieldDensity / density : 1.0f;
         inverseMass[s] = share;
         uniformMass &= share == 1.0f;

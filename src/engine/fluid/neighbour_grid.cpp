@@ -32,9 +32,15 @@ void NeighbourGrid::build(std::span<const float> x, std::span<const float> y, fl
     const int n = static_cast<int>(x.size());
     float minX = 0.0f, minY = 0.0f, maxX = 0.0f, maxY = 0.0f;
     if (n > 0) {
-        const auto [lowX, highX] = std::minmax_element(x.begin(), x.end());
-        const auto [lowY, highY] = std::minmax_element(y.begin(), y.end());
-        minX = *lowX, maxX = *highX, minY = *lowY, maxY = *highY;
+        // One walk with plain minima and maxima, which compile without a branch.
+        minX = maxX = x[0];
+        minY = maxY = y[0];
+        for (int i = 1; i < n; ++i) {
+            minX = std::min(minX, x[i]);
+            maxX = std::max(maxX, x[i]);
+            minY = std::min(minY, y[i]);
+            maxY = std::max(maxY, y[i]);
+        }
     }
     float cell = minCell;
     const float width = maxX - minX, height = maxY - minY;
