@@ -189,10 +189,14 @@ void FluidSolver::step(b2World& world, ParticleStore& store, GroupSet& groups, c
 
     groups.pullSprings(work_, slotToWork_);
     bodies_.collide(world, grid_, work_, p, worldGravity, dt);
+    // The length as hypot works it out for finite numbers, squares summed and rooted in double, but
+    // written out so that the loop needs no call per particle and can take several at once.
     for (int s = 0; s < work_.size; ++s) {
-        work_.freeX[s] = work_.x[s] - work_.x0[s];
-        work_.freeY[s] = work_.y[s] - work_.y0[s];
-        work_.freeSpeed[s] = std::hypot(work_.freeX[s], work_.freeY[s]) / dt;
+        const float freeX = work_.x[s] - work_.x0[s], freeY = work_.y[s] - work_.y0[s];
+        work_.freeX[s] = freeX;
+        work_.freeY[s] = freeY;
+        const double squares = static_cast<double>(freeX) * freeX + static_cast<double>(freeY) * freeY;
+        work_.freeSpeed[s] = static_cast<float>(std::sqrt(squares)) / dt;
     }
     pressure_.measure(pairs, work_, p);
     if (work_.freshCount > 0) markCrowds(pairs, p);
