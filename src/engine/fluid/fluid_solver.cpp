@@ -18,26 +18,61 @@ void FluidSolver::reserve(int slots) {
     slotToWork_.reserve(reserved_);
 }
 
+namespace {
+
+// Of a particle as dense as the field, 1: pushes split evenly.
+float inverseMassOf(float density, float fieldDensity) {
+    return density > 0.0f && fieldDensity > 0.0f ? fieldDensity / density : 1.0f;
+}
+
+}  // namespace
+
 void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach, float speedKept,
                          float fieldDensity) {
     const auto live = store.liveSlots();
     const int n = static_cast<int>(live.size());
     predictedX_.resize(n);
     predictedY_.resize(n);
+    int freshCount = 0;
+    bool allPlainWater = true, uniformMass = true;
     for (int k = 0; k < n; ++k) {
         const int slot = live[k];
         predictedX_[k] = store.x[slot] + (store.vx[slot] + gravity.x * dt) * dt;
         predictedY_[k] = store.y[slot] + (store.vy[slot] + gravity.y * dt) * dt;
+        freshCount += static_cast<int>(store.freshness[slot] > 0.0f);
+        allPlainWater &= store.flags[slot] == kWater && store.group[slot] == kNoGroup;
+        uniformMass &= inverseMassOf(store.density[slot], fieldDensity) == 1.0f;
     }
     // Sorting by where particles are headed finds the pairs that will meet during this step.
     grid_.build(predictedX_, predictedY_, reach / kCellsPerReach);
+    // Settled plain water, most steps of every scene, has the same flags, group, freshness, crowd
+    // mark and mass for every particle. Once the work set holds those for all its places, in
+    // whatever order, they need not be written again.
+    const bool settledPlain = freshCount == 0 && allPlainWater && uniformMass;
+    const bool constantsHeld = settledPlain && settledPlainHeld_ && work_.size == n;
+    settledPlainHeld_ = settledPlain;
     work_.resize(n);
     slotToWork_.assign(store.slotCount(), -1);
-    // Walked in the store's order, so that the reads run through the store's arrays one after the
-    // other and only the writes land out of order: in a field larger than the caches, a load out of
-    // order stalls the walk and a store out of order does not. The arrays are taken as plain pointers
-    // and the field's summaries kept in locals: a store through the byte array of crowd marks may
-    // alias anything, and would have every array's address and summary read again per particle.
+    work_.freshCount = freshCount;
+    work_.allPlainWater = allPlainWater;
+    work_.uniformMass = uniformMass;
+    if (constantsHeld) {
+        gatherInto<false>(store, gravity, dt, speedKept, fieldDensity);
+    } else {
+        gatherInto<true>(store, gravity, dt, speedKept, fieldDensity);
+    }
+}
+
+// Walked in the store's order, so that the reads run through the store's arrays one after the other
+// and only the writes land out of order: in a field larger than the caches, a load out of order
+// stalls the walk and a store out of order does not. The arrays are taken as plain pointers: a store
+// through the byte array of crowd marks may alias anything, and would have every array's address
+// read again per particle.
+template <bool kConstants>
+void FluidSolver::gatherInto(const ParticleStore& store, b2Vec2 gravity, float dt, float speedKept,
+                             float fieldDensity) {
+    const auto live = store.liveSlots();
+    const int n = static_cast<int>(live.size());
     const auto rank = grid_.rank();
     float* x0 = work_.x0.data();
     float* y0 = work_.y0.data();
@@ -52,8 +87,6 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
     float* inverseMass = work_.inverseMass.data();
     int* workSlot = work_.slot.data();
     int* slotToWork = slotToWork_.data();
-    int freshCount = 0;
-    bool allPlainWater = true, uniformMass = true;
     const float* storeX = store.x.data();
     const float* storeY = store.y.data();
     const float* storeVx = store.vx.data();
@@ -73,25 +106,16 @@ void FluidSolver::gather(const ParticleStore& store, b2Vec2 gravity, float dt, f
         vy[s] = storeVy[slot] * speedKept + gravity.y * dt;
         sx[s] = predictedX[k];
         sy[s] = predictedY[k];
-        const unsigned flag = storeFlags[slot];
-        const int groupOf = storeGroup[slot];
-        const float fresh = storeFreshness[slot];
-        flags[s] = flag;
-        group[s] = groupOf;
-        freshness[s] = fresh;
-        crowded[s] = storeCrowd[slot];
-        freshCount += static_cast<int>(fresh > 0.0f);
-        allPlainWater &= flag == kWater && groupOf == kNoGroup;
-        const float density = storeDensity[slot];
-        const float share = density > 0.0f && fieldDensity > 0.0f ? fieldDensity / density : 1.0f;
-        inverseMass[s] = share;
-        uniformMass &= share == 1.0f;
+        if constexpr (kConstants) {
+            flags[s] = storeFlags[slot];
+            group[s] = storeGroup[slot];
+            freshness[s] = storeFreshness[slot];
+            crowded[s] = storeCrowd[slot];
+            inverseMass[s] = inverseMassOf(storeDensity[slot], fieldDensity);
+        }
         workSlot[s] = slot;
         slotToWork[slot] = s;
     }
-    work_.freshCount = freshCount;
-    work_.allPlainWater = allPlainWater;
-    work_.uniformMass = uniformMass;
 }
 
 void FluidSolver::scatter(ParticleStore& store, const SolverParams& p, float dt) {
@@ -104,6 +128,8 @@ void FluidSolver::scatter(ParticleStore& store, const SolverParams& p, float dt)
     float* freshness = store.freshness.data();
     unsigned char* madeInCrowd = store.madeInCrowd.data();
     const float maxSpeed = p.maxSpeed, settleRate = p.settleRate;
+    // With nothing fresh, the store's freshness and crowd marks are all zero and stay so.
+    const bool anyFresh = work_.freshCount > 0;
     for (int s = 0; s < work_.size; ++s) {
         float vx = (work_.x[s] - work_.x0[s]) * inverseDt;
         float vy = (work_.y[s] - work_.y0[s]) * inverseDt;
@@ -117,9 +143,11 @@ void FluidSolver::scatter(ParticleStore& store, const SolverParams& p, float dt)
         y[slot] = work_.y[s];
         vxOut[slot] = vx;
         vyOut[slot] = vy;
-        const float fresh = std::max(work_.freshness[s] - settleRate, 0.0f);
-        freshness[slot] = fresh;
-        madeInCrowd[slot] = fresh > 0.0f && work_.crowded[s];
+        if (anyFresh) {
+            const float fresh = std::max(work_.freshness[s] - settleRate, 0.0f);
+            freshness[slot] = fresh;
+            madeInCrowd[slot] = fresh > 0.0f && work_.crowded[s];
+        }
     }
 }
 

@@ -27,6 +27,9 @@ class FluidSolver {
   private:
     void gather(const ParticleStore& store, b2Vec2 gravity, float dt, float reach, float speedKept,
                 float fieldDensity);
+    // kConstants: also the arrays that settled plain water holds the same for every particle.
+    template <bool kConstants>
+    void gatherInto(const ParticleStore& store, b2Vec2 gravity, float dt, float speedKept, float fieldDensity);
     void markCrowds(const PairRuns& pairs, const SolverParams& p);
     void limitPushSpeed(const SolverParams& p, float gravity, float dt);
     void scatter(ParticleStore& store, const SolverParams& p, float dt);
@@ -39,6 +42,7 @@ class FluidSolver {
     std::vector<float> predictedX_, predictedY_;  // live order, the grid's sort keys
     std::vector<int> slotToWork_;
     int reserved_ = 0;
+    bool settledPlainHeld_ = false;  // the work set holds settled plain water's constants throughout
 };
 
 }  // namespace regolith::fluid
