@@ -1,6 +1,6 @@
 // Step time of the particle fluid in the two heaviest kinds of scene: a big block of water falling
-// into a box and settling (and the same block sixteen times as wide, to see the cost per particle
-// hold in a field larger than the caches), and a viscous, colour-mixing liquid pouring down a slope.
+// into a box and settling (and the same block up to sixteen times as wide, to see the cost per
+// particle hold in a field larger than the caches), and a viscous, colour-mixing liquid pouring down a slope.
 // Each run plays the whole scene and reports the median and 90th percentile of the fluid's own step
 // time.
 #include <benchmark/benchmark.h>
@@ -89,7 +89,8 @@ struct Scene {
             speeds += std::hypot(p.vx, p.vy);
         }
         state.counters["top_spread_px"] = topSpread(left, right);
-        state.counters["mean_speed_px_s"] = fluid->count() > 0 ? speeds / static_cast<float>(fluid->count()) : 0.0f;
+        state.counters["mean_speed_px_s"] =
+            fluid->count() > 0 ? speeds / static_cast<float>(fluid->count()) : 0.0f;
     }
 };
 
@@ -145,6 +146,15 @@ void BM_WideBlockSettlingInBox(benchmark::State& state) {
     playBlock(state, 800, 80, 12920.0f, 740.0f, 20.0f);
 }
 BENCHMARK(BM_WideBlockSettlingInBox)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The block 2, 4 and 8 times as wide, its box wider by as much as the block, as the 64000-particle
+// one's is: between the two blocks above, these show at which size the cost per particle leaves the
+// 4000-particle block's, and so which cache the field outgrows there.
+void BM_BlockOfWidthSettlingInBox(benchmark::State& state) {
+    const int widths = static_cast<int>(state.range(0));
+    playBlock(state, 50 * widths, 80, 120.0f + 800.0f * static_cast<float>(widths), 740.0f, 20.0f);
+}
+BENCHMARK(BM_BlockOfWidthSettlingInBox)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 2000 viscous, colour-mixing particles poured onto a slope, running down it into a basin: rows of
 // 25 at the rest spacing, one row every 4 frames at 180 px/s, so the stream is made no denser than
