@@ -78,6 +78,12 @@ float bounceSpeed(const SurfaceContact& contact, b2Vec2 from, b2Vec2 to, b2Vec2 
     return std::max(-p.restitution * incoming - after, 0.0f);
 }
 
+// Whether particle k's path of the step comes into the box at all.
+bool pathNear(const WorkSet& w, int k, b2Vec2 low, b2Vec2 high) {
+    return std::max(w.x[k], w.x0[k]) >= low.x && std::min(w.x[k], w.x0[k]) <= high.x &&
+           std::max(w.y[k], w.y0[k]) >= low.y && std::min(w.y[k], w.y0[k]) <= high.y;
+}
+
 void respond(const BodyCoupling::BodyResponse& body, const SurfaceContact& contact, float depth, float share,
              b2Vec2 point, WorkSet& w, int k, b2Vec2& bounced, float dt, const SolverParams& p) {
     const b2Vec2 from(w.x0[k], w.y0[k]);
@@ -124,6 +130,10 @@ void drag(const BodyCoupling::BodyResponse& body, float share, b2Vec2 point, b2V
 
 }  // namespace
 
+BodyCoupling::Plane BodyCoupling::noPlane() {
+    return {0.0f, 0.0f, 0.0f, kNoPlane, 1.0f};
+}
+
 BodyCoupling::BodyCoupling() {
     fixtures_.reserve(1024);
     columnTop_.reserve(4096);
@@ -132,6 +142,7 @@ BodyCoupling::BodyCoupling() {
 void BodyCoupling::reserve(int particles) {
     planes_.reserve(kPlanesPerParticle * particles);
     bounced_.reserve(particles);
+    putBack_.reserve(particles);
 }
 
 void BodyCoupling::findSurfaceTops(const NeighbourGrid& grid, const WorkSet& w) {
@@ -162,7 +173,7 @@ BodyCoupling::Surface BodyCoupling::surfaceBeside(const NeighbourGrid& grid, con
 
 void BodyCoupling::collide(b2World& world, const NeighbourGrid& grid, WorkSet& w, const SolverParams& p,
                            b2Vec2 gravity, float dt) {
-    planes_.assign(kPlanesPerParticle * w.size, Plane{0.0f, 0.0f, 0.0f, kNoPlane, 1.0f});
+    planes_.assign(kPlanesPerParticle * w.size, noPlane());
     bounced_.assign(w.size, b2Vec2(0.0f, 0.0f));
     if (w.size == 0) return;
     Sweep sweep{};
@@ -193,6 +204,7 @@ void BodyCoupling::collide(b2World& world, const NeighbourGrid& grid, WorkSet& w
     fixtures_.erase(std::unique(fixtures_.begin(), fixtures_.end()), fixtures_.end());
     findSurfaceTops(grid, w);
 
+    putBack_.clear();
     for (b2Fixture* fixture : fixtures_) {
         const BodyResponse body = responseOf(fixture);
         const b2Transform before = transformBefore(*body.body, dt);
@@ -202,6 +214,7 @@ void BodyCoupling::collide(b2World& world, const NeighbourGrid& grid, WorkSet& w
             }
         }
     }
+    meetPutBackAgain(grid, w, p, sweep, bounds);
     // Every sweep of this step ran from where the particles really started; the bounces are speed,
     // and speed is measured from the start of the step.
     if (p.restitution <= 0.0f) return;
@@ -214,8 +227,6 @@ void BodyCoupling::collide(b2World& world, const NeighbourGrid& grid, WorkSet& w
 void BodyCoupling::collideChild(const b2Fixture& fixture, int child, const BodyResponse& body,
                                 const b2Transform& before, const NeighbourGrid& grid, WorkSet& w,
                                 const SolverParams& p, const Sweep& sweep) {
-    const b2Shape& shape = *fixture.GetShape();
-    const b2Transform& xf = body.body->GetTransform();
     const b2AABB& box = fixture.GetAABB(child);
     const b2Vec2 low = box.lowerBound - b2Vec2(sweep.reach, sweep.reach);
     const b2Vec2 high = box.upperBound + b2Vec2(sweep.reach, sweep.reach);
@@ -225,27 +236,62 @@ void BodyCoupling::collideChild(const b2Fixture& fixture, int child, const BodyR
     for (int row = grid.rowAt(low.y - sweep.drift); row <= lastRow; ++row) {
         const int end = grid.runEnd(row, lastColumn);
         for (int k = grid.runBegin(row, firstColumn); k < end; ++k) {
-            if (std::max(w.x[k], w.x0[k]) < low.x || std::min(w.x[k], w.x0[k]) > high.x ||
-                std::max(w.y[k], w.y0[k]) < low.y || std::min(w.y[k], w.y0[k]) > high.y) {
-                continue;
+            if (pathNear(w, k, low, high)) meet(fixture, child, body, before, grid, w, k, p, sweep, false);
+        }
+    }
+}
+
+void BodyCoupling::meet(const b2Fixture& fixture, int child, const BodyResponse& body, const b2Transform& before,
+                        const NeighbourGrid& grid, WorkSet& w, int k, const SolverParams& p, const Sweep& sweep,
+                        bool again) {
+    SurfaceContact contact{};
+    if (!touchSurface(*fixture.GetShape(), child, before, body.body->GetTransform(), {w.x0[k], w.y0[k]},
+                      {w.x[k], w.y[k]}, sweep.reach, contact)) {
+        return;
+    }
+    const float depth = contact.depth - sweep.planeMargin;  // beyond the real clearance
+    const b2Vec2 n = contact.normal;
+    const b2Vec2 to(w.x[k], w.y[k]);
+    const b2Vec2 point = to + (contact.depth - sweep.reach) * n;
+    const float share = particleShare(body, point, n, massOf(w, k, p));
+    if (depth > 0.0f) {
+        respond(body, contact, depth, share, point, w, k, bounced_[k], sweep.dt, p);
+        if (!again && std::min(contact.forced, depth) > 0.0f) putBack_.push_back(k);
+    }
+    // A gas presses on bodies through its bounces alone: it has no free surface to be deep under.
+    if (!again && body.dynamic && p.restitution <= 0.0f && depth > -p.liningReach * p.spacing) {
+        const b2AABB& box = fixture.GetAABB(child);
+        press(body, grid, box, point, n, sweep);
+        drag(body, share, point, n, w, k, sweep.dt, p);
+    }
+    keepNearest(k, {n.x, n.y, b2Dot(n, to) + depth, depth, share});
+}
+
+// A particle that crossed a surface and was put back stands elsewhere than the surfaces met before
+// that one saw it: one it now crosses let it through (at a corner of two fixtures, the path passes
+// one wall's end and the push back slides it along the other, across the first), and a plane taken
+// from where it stood, across the wall, would hold it there. Those particles meet every surface
+// again, from where they now are, with their planes taken afresh.
+void BodyCoupling::meetPutBackAgain(const NeighbourGrid& grid, WorkSet& w, const SolverParams& p,
+                                    const Sweep& sweep, const b2AABB& bounds) {
+    if (putBack_.empty()) return;
+    std::sort(putBack_.begin(), putBack_.end());
+    putBack_.erase(std::unique(putBack_.begin(), putBack_.end()), putBack_.end());
+    for (int k : putBack_) {
+        std::fill_n(planes_.begin() + kPlanesPerParticle * k, kPlanesPerParticle,
+                    noPlane());
+    }
+    for (b2Fixture* fixture : fixtures_) {
+        const BodyResponse body = responseOf(fixture);
+        const b2Transform before = transformBefore(*body.body, sweep.dt);
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            const b2AABB& box = fixture->GetAABB(child);
+            if (!b2TestOverlap(box, bounds)) continue;
+            const b2Vec2 low = box.lowerBound - b2Vec2(sweep.reach, sweep.reach);
+            const b2Vec2 high = box.upperBound + b2Vec2(sweep.reach, sweep.reach);
+            for (int k : putBack_) {
+                if (pathNear(w, k, low, high)) meet(*fixture, child, body, before, grid, w, k, p, sweep, true);
             }
-            SurfaceContact contact{};
-            if (!touchSurface(shape, child, before, xf, {w.x0[k], w.y0[k]}, {w.x[k], w.y[k]}, sweep.reach,
-                              contact)) {
-                continue;
-            }
-            const float depth = contact.depth - sweep.planeMargin;  // beyond the real clearance
-            const b2Vec2 n = contact.normal;
-            const b2Vec2 to(w.x[k], w.y[k]);
-            const b2Vec2 point = to + (contact.depth - sweep.reach) * n;
-            const float share = particleShare(body, point, n, massOf(w, k, p));
-            if (depth > 0.0f) respond(body, contact, depth, share, point, w, k, bounced_[k], sweep.dt, p);
-            // A gas presses on bodies through its bounces alone: it has no free surface to be deep under.
-            if (body.dynamic && p.restitution <= 0.0f && depth > -p.liningReach * p.spacing) {
-                press(body, grid, box, point, n, sweep);
-                drag(body, share, point, n, w, k, sweep.dt, p);
-            }
-            keepNearest(k, {n.x, n.y, b2Dot(n, to) + depth, depth, share});
         }
     }
 }

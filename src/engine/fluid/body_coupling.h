@@ -53,6 +53,7 @@ class BodyCoupling {
         float gap;             // how far inside its clear zone the particle was; the nearest surfaces win
         float share;           // of each push that the particle takes; a dynamic body would take the rest
     };
+    static Plane noPlane();
     struct Surface {
         float level;  // y of the free surface next to the fixture being lined, or no level at all
         bool wet;
@@ -71,6 +72,13 @@ class BodyCoupling {
     void collideChild(const b2Fixture& fixture, int child, const BodyResponse& body,
                       const b2Transform& before, const NeighbourGrid& grid, WorkSet& work,
                       const SolverParams& p, const Sweep& sweep);
+    // Particle k against one fixture child. `again`: a second look, after a surface it crossed put it
+    // back; the body was lined on the first.
+    void meet(const b2Fixture& fixture, int child, const BodyResponse& body, const b2Transform& before,
+              const NeighbourGrid& grid, WorkSet& work, int k, const SolverParams& p, const Sweep& sweep,
+              bool again);
+    void meetPutBackAgain(const NeighbourGrid& grid, WorkSet& work, const SolverParams& p, const Sweep& sweep,
+                          const b2AABB& bounds);
     void press(const BodyResponse& body, const NeighbourGrid& grid, const b2AABB& box, b2Vec2 point, b2Vec2 n,
                const Sweep& sweep) const;
     void keepNearest(int particle, const Plane& plane);
@@ -80,6 +88,7 @@ class BodyCoupling {
     std::vector<b2Fixture*> fixtures_;
     std::vector<Plane> planes_;
     std::vector<b2Vec2> bounced_;   // m/s each particle's surfaces gave back this step, along their normals
+    std::vector<int> putBack_;      // particles that a surface they crossed this step put back
     std::vector<float> columnTop_;  // highest particle in each grid column
 };
 
