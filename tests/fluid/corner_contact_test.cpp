@@ -65,12 +65,9 @@ TEST(CornerContact, FastParticleThrownIntoACornerOfTwoFixturesStaysInsideAtItsCl
         for (const b2Vec2 start : {b2Vec2(543.5f, 324.0f), b2Vec2(544.0f, 326.0f), b2Vec2(546.0f, 330.0f)})
             throws.push_back({start.x, start.y, angle});
     }
-    // The lower ones are aimed at the gate, at least a pixel above its foot.
     for (float angle = 100.0f; angle <= 170.0f; angle += 5.0f) {
-        for (const b2Vec2 start : {b2Vec2(543.5f, 414.0f), b2Vec2(544.0f, 410.0f), b2Vec2(546.0f, 406.0f)}) {
-            const float atGate = start.y + (start.x - kGateX) * -std::tan(radiansOf(angle));
-            if (atGate <= kGateFoot - 1.0f) throws.push_back({start.x, start.y, angle});
-        }
+        for (const b2Vec2 start : {b2Vec2(543.5f, 414.0f), b2Vec2(544.0f, 410.0f), b2Vec2(546.0f, 406.0f)})
+            throws.push_back({start.x, start.y, angle});
     }
     // Nearer a wall than this, a particle has been pushed into its clearance (3 px and the skin).
     constexpr float kKept = 2.5f;

@@ -246,7 +246,7 @@ void BodyCoupling::meet(const b2Fixture& fixture, int child, const BodyResponse&
                         bool again) {
     SurfaceContact contact{};
     if (!touchSurface(*fixture.GetShape(), child, before, body.body->GetTransform(), {w.x0[k], w.y0[k]},
-                      {w.x[k], w.y[k]}, sweep.reach, contact)) {
+                      {w.x[k], w.y[k]}, sweep.reach, sweep.clearance, contact)) {
         return;
     }
     const float depth = contact.depth - sweep.planeMargin;  // beyond the real clearance

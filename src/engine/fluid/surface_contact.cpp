@@ -129,15 +129,35 @@ bool touchCircle(const b2CircleShape& circle, b2Vec2 from, b2Vec2 to, float clea
     return true;
 }
 
+// A path that ends clear of a wall's open end but went by it nearer than `hold` touched it on the way
+// (through a gap narrower than a particle between the end and another wall, say). It leaves the way
+// it came, from where it first came that near, as a path through a polygon does.
+bool passedEnd(b2Vec2 end, b2Vec2 from, b2Vec2 to, float clearance, float hold, LocalContact& c) {
+    const b2Vec2 path = to - from;
+    const float length2 = b2Dot(path, path);
+    if (length2 <= b2_epsilon) return false;
+    const float t = b2Dot(end - from, path) / length2;
+    if (t <= 0.0f || t >= 1.0f || b2Distance(from, end) < hold) return false;
+    const float miss = b2Distance(from + t * path, end);
+    if (miss >= hold) return false;
+    const float back = std::sqrt((hold * hold - miss * miss) / length2);
+    b2Vec2 n = from + (t - back) * path - end;
+    n.Normalize();
+    const float height = b2Dot(n, to - end);
+    c = {n, clearance - height, hold - height};
+    return true;
+}
+
 // Ends shared with a neighbouring link of a chain are not rounded for a particle that crossed this
 // link's line: the neighbour it really crossed puts it back, and a cap here would push it onwards.
 struct SegmentEnds {
     bool sharedStart = false, sharedEnd = false;
 };
 
-bool touchSegment(b2Vec2 v1, b2Vec2 v2, float skin, b2Vec2 from, b2Vec2 to, float clearance, SegmentEnds ends,
-                  LocalContact& c) {
+bool touchSegment(b2Vec2 v1, b2Vec2 v2, float skin, b2Vec2 from, b2Vec2 to, float clearance, float hold,
+                  SegmentEnds ends, LocalContact& c) {
     clearance += skin;
+    hold += skin;
     const b2Vec2 e = v2 - v1;
     const float length2 = b2Dot(e, e);
     if (length2 <= b2_epsilon) return false;
@@ -156,10 +176,12 @@ bool touchSegment(b2Vec2 v1, b2Vec2 v2, float skin, b2Vec2 from, b2Vec2 to, floa
         return true;
     }
     // Past an end: the wall's end is a rounded cap.
-    if (crossed && (u < 0.0f ? ends.sharedStart : ends.sharedEnd)) return false;
+    const bool shared = u < 0.0f ? ends.sharedStart : ends.sharedEnd;
+    if (crossed && shared) return false;
     const b2Vec2 cap = u < 0.0f ? v1 : v2;
     const b2Vec2 offset = to - cap;
     const float d = offset.Length();
+    if (!shared && d >= hold && passedEnd(cap, from, to, clearance, hold, c)) return true;
     if (d >= clearance) return false;
     c = {d > b2_epsilon ? (1.0f / d) * offset : side * n, clearance - d, 0.0f};
     return true;
@@ -168,22 +190,22 @@ bool touchSegment(b2Vec2 v1, b2Vec2 v2, float skin, b2Vec2 from, b2Vec2 to, floa
 }  // namespace
 
 bool touchSurface(const b2Shape& shape, int child, const b2Transform& before, const b2Transform& xf,
-                  b2Vec2 from, b2Vec2 to, float clearance, SurfaceContact& contact) {
+                  b2Vec2 from, b2Vec2 to, float reach, float clearance, SurfaceContact& contact) {
     const b2Vec2 localFrom = b2MulT(before, from), localTo = b2MulT(xf, to);
     LocalContact local{};
     bool touching = false;
     switch (shape.GetType()) {
         case b2Shape::e_polygon:
             touching =
-                touchPolygon(static_cast<const b2PolygonShape&>(shape), localFrom, localTo, clearance, local);
+                touchPolygon(static_cast<const b2PolygonShape&>(shape), localFrom, localTo, reach, local);
             break;
         case b2Shape::e_circle:
             touching =
-                touchCircle(static_cast<const b2CircleShape&>(shape), localFrom, localTo, clearance, local);
+                touchCircle(static_cast<const b2CircleShape&>(shape), localFrom, localTo, reach, local);
             break;
         case b2Shape::e_edge: {
             const auto& edge = static_cast<const b2EdgeShape&>(shape);
-            touching = touchSegment(edge.m_vertex1, edge.m_vertex2, edge.m_radius, localFrom, localTo,
+            touching = touchSegment(edge.m_vertex1, edge.m_vertex2, edge.m_radius, localFrom, localTo, reach,
                                     clearance, {}, local);
             break;
         }
@@ -193,7 +215,7 @@ bool touchSurface(const b2Shape& shape, int child, const b2Transform& before, co
             chain.GetChildEdge(&edge, child);
             const bool loop = chain.m_vertices[0] == chain.m_vertices[chain.m_count - 1];
             const SegmentEnds ends{loop || child > 0, loop || child < chain.GetChildCount() - 1};
-            touching = touchSegment(edge.m_vertex1, edge.m_vertex2, edge.m_radius, localFrom, localTo,
+            touching = touchSegment(edge.m_vertex1, edge.m_vertex2, edge.m_radius, localFrom, localTo, reach,
                                     clearance, ends, local);
             break;
         }

@@ -13,8 +13,9 @@ struct SurfaceContact {
     float forced;   // the part of depth the particle must take whole: beyond it, it has crossed the surface
 };
 
-// clearance: how close the particle's centre may come to the surface (the shape's skin is added).
+// reach: how near the surface a particle's centre is reported, depth measured from there; clearance:
+// how close it may come, which a path may not pass within (the shape's skin is added to both).
 bool touchSurface(const b2Shape& shape, int child, const b2Transform& before, const b2Transform& xf,
-                  b2Vec2 from, b2Vec2 to, float clearance, SurfaceContact& contact);
+                  b2Vec2 from, b2Vec2 to, float reach, float clearance, SurfaceContact& contact);
 
 }  // namespace regolith::fluid
