@@ -277,10 +277,7 @@ void BodyCoupling::meetPutBackAgain(const NeighbourGrid& grid, WorkSet& w, const
     if (putBack_.empty()) return;
     std::sort(putBack_.begin(), putBack_.end());
     putBack_.erase(std::unique(putBack_.begin(), putBack_.end()), putBack_.end());
-    for (int k : putBack_) {
-        std::fill_n(planes_.begin() + kPlanesPerParticle * k, kPlanesPerParticle,
-                    noPlane());
-    }
+    for (int k : putBack_) std::fill_n(planes_.begin() + kPlanesPerParticle * k, kPlanesPerParticle, noPlane());
     for (b2Fixture* fixture : fixtures_) {
         const BodyResponse body = responseOf(fixture);
         const b2Transform before = transformBefore(*body.body, sweep.dt);
