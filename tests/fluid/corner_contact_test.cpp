@@ -8,22 +8,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/physics/units.h"
 #include "fluid/fluid_scene.h"
 
 namespace regolith::fluid {
 namespace {
 
 using testing::FluidScene;
-
-FieldSettings gas() {
-    FieldSettings field;
-    field.radius = 4.0f;
-    field.gravityScale = 0.5f;
-    field.density = 0.1f;
-    field.damping = 10.0f;
-    field.restitution = 1.0f;
-    return field;
-}
+using testing::gasField;
 
 // A vessel's neck, 98 px high, shut on the left by a gate along x = 540. The upper wall runs in from
 // the right to the gate's top and turns up; the lower wall runs in to x = 540 a pixel below the
@@ -49,10 +41,6 @@ void addNeck(FluidScene& scene, bool gateFirst) {
     if (!gateFirst) gate();
 }
 
-float radiansOf(float degrees) {
-    return degrees * 3.14159265f / 180.0f;
-}
-
 struct Throw {
     float x, y;    // px, just off the gate, near one of the corners
     float angle;   // degrees from +x, screen axes (y down)
@@ -74,13 +62,13 @@ TEST(CornerContact, FastParticleThrownIntoACornerOfTwoFixturesStaysInsideAtItsCl
     constexpr float kSpeed = 1000.0f;
     for (const bool gateFirst : {false, true}) {
         for (const Throw& t : throws) {
-            FluidScene scene(gas());
+            FluidScene scene(gasField());
             scene.world.SetGravity(b2Vec2(0.0f, 0.0f));
             addNeck(scene, gateFirst);
             ParticleDef def;
             def.x = t.x;
             def.y = t.y;
-            const float radians = radiansOf(t.angle);
+            const float radians = physics::toRadians(t.angle);
             def.vx = kSpeed * std::cos(radians);
             def.vy = kSpeed * std::sin(radians);
             const int id = scene.fluid.createParticle(def);

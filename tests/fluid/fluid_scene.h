@@ -13,6 +13,18 @@ namespace regolith::fluid::testing {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// The lab's molecular gas: small drops, light gravity, that bounce off each other and the walls.
+inline FieldSettings gasField(float restitution = 1.0f) {
+    FieldSettings field;
+    field.radius = 4.0f;
+    field.maxCount = 100000;
+    field.gravityScale = 0.5f;
+    field.density = 0.1f;
+    field.damping = 10.0f;
+    field.restitution = restitution;
+    return field;
+}
+
 inline ParticleDef at(float x, float y) {
     ParticleDef def;
     def.x = x;

@@ -13,17 +13,7 @@ namespace regolith::fluid {
 namespace {
 
 using testing::FluidScene;
-
-FieldSettings gas(float restitution = 1.0f) {
-    FieldSettings field;
-    field.radius = 4.0f;
-    field.maxCount = 100000;
-    field.gravityScale = 0.5f;
-    field.density = 0.1f;
-    field.damping = 10.0f;
-    field.restitution = restitution;
-    return field;
-}
+using testing::gasField;
 
 ParticleDef moving(float x, float y, float vx, float vy) {
     ParticleDef def;
@@ -43,7 +33,7 @@ TEST(GasWall, FastParticleBouncesBackWithTheRestitutionAndSlowOneStays) {
         float restitution, speed, expectedBack;  // px/s after the bounce, away from the wall
     };
     for (const Case c : {Case{1.0f, 600.0f, 600.0f}, Case{0.5f, 600.0f, 300.0f}, Case{1.0f, 6.0f, 0.0f}}) {
-        FluidScene scene(gas(c.restitution));
+        FluidScene scene(gasField(c.restitution));
         scene.world.SetGravity(b2Vec2(0.0f, 0.0f));
         scene.addWall(600.0f, 400.0f, 8.0f, 200.0f);
         // It reaches the wall's clearance halfway through the run.
@@ -58,7 +48,7 @@ TEST(GasWall, FastParticleBouncesBackWithTheRestitutionAndSlowOneStays) {
 
 // Two equal particles meeting head-on trade their speeds, as equal elastic balls do.
 TEST(GasPairs, HeadOnImpactTradesSpeeds) {
-    FluidScene scene(gas());
+    FluidScene scene(gasField());
     scene.world.SetGravity(b2Vec2(0.0f, 0.0f));
     const int left = scene.fluid.createParticle(moving(400.0f, 300.0f, 300.0f, 0.0f));
     const int right = scene.fluid.createParticle(moving(460.0f, 300.0f, -100.0f, 0.0f));
@@ -71,7 +61,7 @@ TEST(GasPairs, HeadOnImpactTradesSpeeds) {
 // 600 particles flying every which way in a closed box: the energy goes only at the damping's rate,
 // the gas stays spread through the whole box, and no particle gets out.
 TEST(GasInABox, StaysSpreadLosesSpeedAtTheDampingRateAndStaysInside) {
-    FluidScene scene(gas());
+    FluidScene scene(gasField());
     scene.world.SetGravity(b2Vec2(0.0f, 0.0f));
     scene.addClosedBox(100.0f, 100.0f, 900.0f, 700.0f);
     std::mt19937 random(7);
@@ -104,7 +94,7 @@ TEST(GasInABox, StaysSpreadLosesSpeedAtTheDampingRateAndStaysInside) {
 
 // A particle bouncing off a free body hands it twice its momentum, at the mass the field gives it.
 TEST(GasOnBodies, BounceGivesAFreeBodyTheParticlesMomentumTwice) {
-    FluidScene scene(gas());
+    FluidScene scene(gasField());
     scene.world.SetGravity(b2Vec2(0.0f, 0.0f));
     b2Body* box = scene.addDynamicBox(600.0f, 400.0f, 50.0f, 50.0f, 0.5f);
     const int id = scene.fluid.createParticle(moving(530.0f, 400.0f, 600.0f, 0.0f));

@@ -78,10 +78,16 @@ float bounceSpeed(const SurfaceContact& contact, b2Vec2 from, b2Vec2 to, b2Vec2 
     return std::max(-p.restitution * incoming - after, 0.0f);
 }
 
+// Where a particle's centre can be to feel the child: the child's box widened by the reach.
+b2AABB reachBox(const b2Fixture& fixture, int child, float reach) {
+    const b2AABB& box = fixture.GetAABB(child);
+    return {box.lowerBound - b2Vec2(reach, reach), box.upperBound + b2Vec2(reach, reach)};
+}
+
 // Whether particle k's path of the step comes into the box at all.
-bool pathNear(const WorkSet& w, int k, b2Vec2 low, b2Vec2 high) {
-    return std::max(w.x[k], w.x0[k]) >= low.x && std::min(w.x[k], w.x0[k]) <= high.x &&
-           std::max(w.y[k], w.y0[k]) >= low.y && std::min(w.y[k], w.y0[k]) <= high.y;
+bool pathNear(const WorkSet& w, int k, const b2AABB& box) {
+    return std::max(w.x[k], w.x0[k]) >= box.lowerBound.x && std::min(w.x[k], w.x0[k]) <= box.upperBound.x &&
+           std::max(w.y[k], w.y0[k]) >= box.lowerBound.y && std::min(w.y[k], w.y0[k]) <= box.upperBound.y;
 }
 
 void respond(const BodyCoupling::BodyResponse& body, const SurfaceContact& contact, float depth, float share,
@@ -171,6 +177,19 @@ BodyCoupling::Surface BodyCoupling::surfaceBeside(const NeighbourGrid& grid, con
     return {columnTop_[left] + t * (columnTop_[right] - columnTop_[left]), true};
 }
 
+// Every child of the fixtures found this step whose box meets the particles' bounds, with its body's
+// response and where the body stood at the step's start.
+template <class Visit>
+void BodyCoupling::forEachChildNear(const b2AABB& bounds, float dt, Visit&& visit) const {
+    for (b2Fixture* fixture : fixtures_) {
+        const BodyResponse body = responseOf(fixture);
+        const b2Transform before = transformBefore(*body.body, dt);
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            if (b2TestOverlap(fixture->GetAABB(child), bounds)) visit(*fixture, child, body, before);
+        }
+    }
+}
+
 void BodyCoupling::collide(b2World& world, const NeighbourGrid& grid, WorkSet& w, const SolverParams& p,
                            b2Vec2 gravity, float dt) {
     planes_.assign(kPlanesPerParticle * w.size, noPlane());
@@ -205,15 +224,10 @@ void BodyCoupling::collide(b2World& world, const NeighbourGrid& grid, WorkSet& w
     findSurfaceTops(grid, w);
 
     putBack_.clear();
-    for (b2Fixture* fixture : fixtures_) {
-        const BodyResponse body = responseOf(fixture);
-        const b2Transform before = transformBefore(*body.body, dt);
-        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-            if (b2TestOverlap(fixture->GetAABB(child), bounds)) {
-                collideChild(*fixture, child, body, before, grid, w, p, sweep);
-            }
-        }
-    }
+    forEachChildNear(bounds, dt, [&](const b2Fixture& fixture, int child, const BodyResponse& body,
+                                     const b2Transform& before) {
+        collideChild(fixture, child, body, before, grid, w, p, sweep);
+    });
     meetPutBackAgain(grid, w, p, sweep, bounds);
     // Every sweep of this step ran from where the particles really started; the bounces are speed,
     // and speed is measured from the start of the step.
@@ -227,16 +241,14 @@ void BodyCoupling::collide(b2World& world, const NeighbourGrid& grid, WorkSet& w
 void BodyCoupling::collideChild(const b2Fixture& fixture, int child, const BodyResponse& body,
                                 const b2Transform& before, const NeighbourGrid& grid, WorkSet& w,
                                 const SolverParams& p, const Sweep& sweep) {
-    const b2AABB& box = fixture.GetAABB(child);
-    const b2Vec2 low = box.lowerBound - b2Vec2(sweep.reach, sweep.reach);
-    const b2Vec2 high = box.upperBound + b2Vec2(sweep.reach, sweep.reach);
-    const int firstColumn = grid.columnAt(low.x - sweep.drift),
-              lastColumn = grid.columnAt(high.x + sweep.drift);
-    const int lastRow = grid.rowAt(high.y + sweep.drift);
-    for (int row = grid.rowAt(low.y - sweep.drift); row <= lastRow; ++row) {
+    const b2AABB near = reachBox(fixture, child, sweep.reach);
+    const int firstColumn = grid.columnAt(near.lowerBound.x - sweep.drift),
+              lastColumn = grid.columnAt(near.upperBound.x + sweep.drift);
+    const int lastRow = grid.rowAt(near.upperBound.y + sweep.drift);
+    for (int row = grid.rowAt(near.lowerBound.y - sweep.drift); row <= lastRow; ++row) {
         const int end = grid.runEnd(row, lastColumn);
         for (int k = grid.runBegin(row, firstColumn); k < end; ++k) {
-            if (pathNear(w, k, low, high)) meet(fixture, child, body, before, grid, w, k, p, sweep, false);
+            if (pathNear(w, k, near)) meet(fixture, child, body, before, grid, w, k, p, sweep, false);
         }
     }
 }
@@ -278,19 +290,13 @@ void BodyCoupling::meetPutBackAgain(const NeighbourGrid& grid, WorkSet& w, const
     std::sort(putBack_.begin(), putBack_.end());
     putBack_.erase(std::unique(putBack_.begin(), putBack_.end()), putBack_.end());
     for (int k : putBack_) std::fill_n(planes_.begin() + kPlanesPerParticle * k, kPlanesPerParticle, noPlane());
-    for (b2Fixture* fixture : fixtures_) {
-        const BodyResponse body = responseOf(fixture);
-        const b2Transform before = transformBefore(*body.body, sweep.dt);
-        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-            const b2AABB& box = fixture->GetAABB(child);
-            if (!b2TestOverlap(box, bounds)) continue;
-            const b2Vec2 low = box.lowerBound - b2Vec2(sweep.reach, sweep.reach);
-            const b2Vec2 high = box.upperBound + b2Vec2(sweep.reach, sweep.reach);
-            for (int k : putBack_) {
-                if (pathNear(w, k, low, high)) meet(*fixture, child, body, before, grid, w, k, p, sweep, true);
-            }
+    forEachChildNear(bounds, sweep.dt, [&](const b2Fixture& fixture, int child, const BodyResponse& body,
+                                           const b2Transform& before) {
+        const b2AABB near = reachBox(fixture, child, sweep.reach);
+        for (int k : putBack_) {
+            if (pathNear(w, k, near)) meet(fixture, child, body, before, grid, w, k, p, sweep, true);
         }
-    }
+    });
 }
 
 void BodyCoupling::press(const BodyResponse& body, const NeighbourGrid& grid, const b2AABB& box, b2Vec2 point,

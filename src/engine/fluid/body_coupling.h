@@ -69,6 +69,8 @@ class BodyCoupling {
         float dt;
     };
 
+    template <class Visit>
+    void forEachChildNear(const b2AABB& bounds, float dt, Visit&& visit) const;
     void collideChild(const b2Fixture& fixture, int child, const BodyResponse& body,
                       const b2Transform& before, const NeighbourGrid& grid, WorkSet& work,
                       const SolverParams& p, const Sweep& sweep);
